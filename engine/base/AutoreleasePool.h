@@ -1,6 +1,7 @@
 #pragma once
 // Objects handed to autorelease() lose one reference when the pool is drained (once per frame).
 // The manager may be destroyed mid-shutdown and is made anew on its next use.
+#include <cstddef>
 #include <vector>
 
 namespace engine {

@@ -12,6 +12,7 @@
 #include "engine/base/Rect.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Vec3.h"
+#include "engine/core/Scheduler.h"
 
 namespace engine {
 
@@ -21,12 +22,6 @@ class ActionManager;
 class EventDispatcher;
 class Renderer;
 class GLProgramState;
-
-using SEL_SCHEDULE = void (Ref::*)(float);
-template <typename T>
-SEL_SCHEDULE schedule_selector(void (T::*method)(float)) {
-    return static_cast<SEL_SCHEDULE>(method);
-}
 
 class Node : public Ref {
 public:
@@ -107,7 +102,8 @@ public:
     virtual void setRotationSkewY(float degrees);
     float getRotationSkewX() const { return rotation_x_; }
     float getRotationSkewY() const { return rotation_y_; }
-    // 3-D rotation: z acts as the 2-D rotation; a y rotation mirrors the node on screen by cos(y).
+    // 3-D rotation seen from the front: z acts as the 2-D rotation; a y rotation scales the node's x
+    // axis by cos(y) (180 mirrors it), an x rotation scales its y axis by cos(x).
     virtual void setRotation3D(const Vec3 &degrees);
     Vec3 getRotation3D() const;
     virtual void setSkewX(float degrees);
@@ -187,12 +183,16 @@ public:
     virtual void resume();
     bool isPaused() const { return paused_; }
 
-    // Drawing: the renderer visits children below zero, draws the node, then the rest.
+    // Drawing: visits children below zero, draws the node, then the rest; hidden nodes are skipped.
+    // The displayed opacity already carries the cascade; parent_opacity is an extra factor from the
+    // caller (255 for a plain frame) that scales the whole subtree.
     virtual void visit(Renderer *renderer, const AffineTransform &parent_transform, uint8_t parent_opacity);
     virtual void draw(Renderer *renderer, const AffineTransform &transform, uint8_t opacity);
+    // Retained.
     void setGLProgramState(GLProgramState *state);
     GLProgramState *getGLProgramState() const { return program_state_; }
 
+    // The director's (made if there is none yet).
     Scheduler *getScheduler() const;
     ActionManager *getActionManager() const;
     EventDispatcher *getEventDispatcher() const;
@@ -205,6 +205,10 @@ protected:
     void cascadeColorToChildren();
     void disableCascadeOpacity();
     void disableCascadeColor();
+    // The running flag and the paused flag together decide whether actions, schedules and listeners
+    // advance; these switch all three without touching paused_.
+    void pauseSchedulerAndActions();
+    void resumeSchedulerAndActions();
 
     Node *parent_ = nullptr;
     std::vector<Node *> children_;
@@ -238,6 +242,7 @@ protected:
     bool cascade_color_ = true;
 
     bool running_ = false;
+    bool transition_finished_ = false;
     bool paused_ = false;
     GLProgramState *program_state_ = nullptr;
 };

@@ -1,0 +1,72 @@
+#include "Implementary/Data/Static/StaticData.h"
+
+#include <rapidjson/error/en.h>
+
+#include "Shared/Tools/FailedCheck.h"
+#include "Shared/Tools/Utils.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+
+bool StaticData::Fail(const std::string &path, const std::string &reason) {
+    failed_file_ = path;
+    failure_ = "data file " + path + " " + reason;
+    engine::Log::error(kGameLogTag, "%s", failure_.c_str());
+    return false;
+}
+
+bool StaticData::ParseJson(const std::string &path) {
+    failed_file_.clear();
+    failure_.clear();
+    document_.SetNull();
+    std::string text = engine::FileUtils::getInstance()->getStringFromFile(path);
+    if (text.empty()) return Fail(path, "is missing or empty");
+    // Iterative parsing: a deeply nested file must not exhaust the stack.
+    document_.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
+    if (document_.HasParseError()) {
+        std::string reason = std::string("is not valid JSON (") +
+                             rapidjson::GetParseError_En(document_.GetParseError()) + " at offset " +
+                             std::to_string(document_.GetErrorOffset()) + ")";
+        document_.SetNull();
+        return Fail(path, reason);
+    }
+    return true;
+}
+
+bool StaticData::LoadRows(const std::string &path,
+                          const std::function<void(const rapidjson::Value &)> &read_row) {
+    if (!ParseJson(path)) return false;
+    if (!document_.IsArray()) return Fail(path, "does not hold an array of rows");
+    for (const rapidjson::Value &row : document_.GetArray()) {
+        if (row.IsObject()) read_row(row);
+    }
+    return true;
+}
+
+int StaticData::ReadInt(const rapidjson::Value &row, const char *key) {
+    if (!row.IsObject()) return 0;
+    auto found = row.FindMember(key);
+    if (found == row.MemberEnd() || !found->value.IsInt()) return 0;
+    return found->value.GetInt();
+}
+
+std::string StaticData::ReadString(const rapidjson::Value &row, const char *key) {
+    if (!row.IsObject()) return std::string();
+    auto found = row.FindMember(key);
+    if (found == row.MemberEnd() || !found->value.IsString()) return std::string();
+    return std::string(found->value.GetString(), found->value.GetStringLength());
+}
+
+std::vector<int> StaticData::ReadIntList(const rapidjson::Value &row, const char *key) {
+    return Utils::SplitStringToInt(ReadString(row, key), ",");
+}
+
+std::vector<std::vector<int>> StaticData::ReadIntLists(const rapidjson::Value &row, const char *key) {
+    return Utils::SplitString2dToInt(ReadString(row, key), ".");
+}
+
+engine::Rect StaticData::ReadRect(const rapidjson::Value &row, const char *key) {
+    if (!row.IsObject()) return engine::Rect::ZERO;
+    auto found = row.FindMember(key);
+    if (found == row.MemberEnd() || !found->value.IsString()) return engine::Rect::ZERO;
+    return Utils::toRect(found->value.GetString());
+}

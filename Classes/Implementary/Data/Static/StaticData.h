@@ -1,0 +1,76 @@
+#pragma once
+// Base of every static table: owns the parsed document of the last file the table read and the
+// typed column readers that every table uses, so nothing a data file holds can crash a load.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <rapidjson/document.h>
+
+#include "engine/base/Rect.h"
+#include "engine/base/Ref.h"
+
+class StaticData : public engine::Ref {
+public:
+    // Reads the whole file through the engine's file utilities and parses it into this table's
+    // document. False, with one error line naming the file, when the file is missing, empty or not JSON.
+    bool ParseJson(const std::string &path);
+    const rapidjson::Document &document() const { return document_; }
+    // The file whose load failed last and the line logged about it; both empty after a load that succeeded.
+    const std::string &failed_file() const { return failed_file_; }
+    const std::string &failure() const { return failure_; }
+
+    // Column readers: a missing or mistyped column reads as 0, "", an empty list or the zero rectangle.
+    static int ReadInt(const rapidjson::Value &row, const char *key);
+    static std::string ReadString(const rapidjson::Value &row, const char *key);
+    // A brace-list column such as "{3,7,12}".
+    static std::vector<int> ReadIntList(const rapidjson::Value &row, const char *key);
+    // A bracket-list column such as "[{107,3}.{115,2}]".
+    static std::vector<std::vector<int>> ReadIntLists(const rapidjson::Value &row, const char *key);
+    // A rectangle column such as "{10,20,300,40}".
+    static engine::Rect ReadRect(const rapidjson::Value &row, const char *key);
+
+protected:
+    StaticData() = default;
+    ~StaticData() override = default;
+
+    // ParseJson, then hands each object element of the root array to read_row, in array order.
+    // A root that is not an array is a failed load (one error line naming the file); an empty array
+    // is a valid, empty table.
+    bool LoadRows(const std::string &path, const std::function<void(const rapidjson::Value &)> &read_row);
+
+    // Row maps: each row is retained by its map; a later row under the same id takes the place of the
+    // earlier one.
+    template <typename Row>
+    static void StoreRow(std::map<int, Row *> &rows, int id, Row *row) {
+        row->retain();
+        auto found = rows.find(id);
+        if (found != rows.end()) {
+            Row *old = found->second;
+            found->second = row;
+            old->release();
+        } else {
+            rows.emplace(id, row);
+        }
+    }
+    // Never adds an entry for an id that has no row.
+    template <typename Row>
+    static Row *FindRow(const std::map<int, Row *> &rows, int id) {
+        auto found = rows.find(id);
+        return found == rows.end() ? nullptr : found->second;
+    }
+    template <typename Row>
+    static void ClearRows(std::map<int, Row *> &rows) {
+        std::map<int, Row *> old;
+        old.swap(rows);
+        for (auto &entry : old) entry.second->release();
+    }
+
+private:
+    bool Fail(const std::string &path, const std::string &reason);
+
+    rapidjson::Document document_;
+    std::string failed_file_;
+    std::string failure_;
+};

@@ -1,0 +1,3 @@
+#include "Shared/Tools/BaseState.h"
+
+BaseState::~BaseState() = default;

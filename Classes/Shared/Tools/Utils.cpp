@@ -1,0 +1,184 @@
+#include "Shared/Tools/Utils.h"
+
+#include <cctype>
+#include <cfloat>
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
+
+#include "engine/base/WallClock.h"
+
+namespace {
+
+// The part between the opening character and the first closing one, as the old "{%[^}]" read did:
+// empty when the text does not open with it; a missing close takes the rest.
+std::string TakeEnclosed(const std::string &text, char open, char close) {
+    if (text.empty() || text[0] != open) return std::string();
+    size_t end = text.find(close, 1);
+    if (end == std::string::npos) return text.substr(1);
+    return text.substr(1, end - 1);
+}
+
+// Cuts at every separator, left to right, after appending one separator: the pieces between
+// separators are the elements, empty ones included.
+std::vector<std::string> CutAtSeparator(const std::string &part, const std::string &separator) {
+    std::vector<std::string> pieces;
+    if (separator.empty()) {
+        pieces.push_back(part);
+        return pieces;
+    }
+    std::string text = part + separator;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t pos = text.find(separator, start);
+        if (pos == std::string::npos) break;
+        pieces.push_back(text.substr(start, pos - start));
+        start = pos + separator.size();
+    }
+    return pieces;
+}
+
+std::string ZeroFilled(int value, size_t width) {
+    if (value <= 0) return std::string(width, '0');
+    std::string digits = std::to_string(value);
+    if (digits.size() >= width) return digits;
+    return std::string(width - digits.size(), '0') + digits;
+}
+
+// One "%g" field as scanf reads it: white space skipped, then a number; false when none is there.
+bool ReadFloatField(const char *&cursor, float &out) {
+    while (*cursor && std::isspace(static_cast<unsigned char>(*cursor))) ++cursor;
+    char *end = nullptr;
+    double value = std::strtod(cursor, &end);
+    if (end == cursor) return false;
+    cursor = end;
+    // A finite value outside the float range cannot be converted; keep the nearest float.
+    if (value > FLT_MAX && value <= DBL_MAX) value = FLT_MAX;
+    if (value < -FLT_MAX && value >= -DBL_MAX) value = -FLT_MAX;
+    out = static_cast<float>(value);
+    return true;
+}
+
+}  // namespace
+
+std::vector<std::string> Utils::SplitString(const std::string &text, const std::string &separator) {
+    if (text.empty() || text == "{}") return {};
+    std::string part = TakeEnclosed(text, '{', '}');
+    if (part.empty()) return {};
+    return CutAtSeparator(part, separator);
+}
+
+std::vector<int> Utils::SplitStringToInt(const std::string &text, const std::string &separator) {
+    std::vector<int> values;
+    for (const std::string &element : SplitString(text, separator)) values.push_back(toInt(element));
+    return values;
+}
+
+std::vector<std::vector<std::string>> Utils::SplitString2d(const std::string &text,
+                                                           const std::string &separator) {
+    if (text.empty() || text == "[]") return {};
+    std::string part = TakeEnclosed(text, '[', ']');
+    if (part.empty()) return {};
+    std::vector<std::vector<std::string>> lists;
+    for (const std::string &piece : CutAtSeparator(part, separator)) lists.push_back(SplitString(piece, ","));
+    return lists;
+}
+
+std::vector<std::vector<int>> Utils::SplitString2dToInt(const std::string &text, const std::string &separator) {
+    std::vector<std::vector<int>> lists;
+    for (const std::vector<std::string> &elements : SplitString2d(text, separator)) {
+        std::vector<int> values;
+        for (const std::string &element : elements) values.push_back(toInt(element));
+        lists.push_back(values);
+    }
+    return lists;
+}
+
+std::string Utils::IntArrayToSplitString(const std::vector<std::vector<int>> &lists,
+                                         const std::string &separator) {
+    std::string text = "[";
+    for (size_t i = 0; i < lists.size(); ++i) {
+        if (i > 0) text += separator;
+        text += "{";
+        for (size_t j = 0; j < lists[i].size(); ++j) {
+            if (j > 0) text += ",";
+            text += toStringFromInt(lists[i][j]);
+        }
+        text += "}";
+    }
+    text += "]";
+    return text;
+}
+
+std::string Utils::toStringFromInt(int value) { return std::to_string(value); }
+
+int Utils::toInt(const char *text) {
+    if (!text) return 0;
+    const char *cursor = text;
+    while (*cursor && std::isspace(static_cast<unsigned char>(*cursor))) ++cursor;
+    bool negative = false;
+    if (*cursor == '+' || *cursor == '-') {
+        negative = *cursor == '-';
+        ++cursor;
+    }
+    // Accumulate in 64 bits and stop growing at the clamp, so no digit string can overflow.
+    const int64_t limit = negative ? -static_cast<int64_t>(INT_MIN) : INT_MAX;
+    int64_t value = 0;
+    while (std::isdigit(static_cast<unsigned char>(*cursor))) {
+        value = value * 10 + (*cursor - '0');
+        if (value > limit) value = limit;
+        ++cursor;
+    }
+    return static_cast<int>(negative ? -value : value);
+}
+
+int Utils::toInt(const std::string &text) { return toInt(text.c_str()); }
+
+engine::Rect Utils::toRect(const char *text) {
+    float fields[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    if (!text || *text != '{') return engine::Rect::ZERO;
+    const char *cursor = text + 1;
+    for (int i = 0; i < 4; ++i) {
+        if (!ReadFloatField(cursor, fields[i])) break;
+        if (i < 3) {
+            if (*cursor != ',') break;
+            ++cursor;
+        }
+    }
+    return engine::Rect(fields[0], fields[1], fields[2], fields[3]);
+}
+
+engine::Rect Utils::toRect(const std::string &text) { return toRect(text.c_str()); }
+
+std::string Utils::toStringForTime0000Int(int value) { return ZeroFilled(value, 4); }
+
+std::string Utils::toStringForTime000Int(int value) { return ZeroFilled(value, 3); }
+
+std::string Utils::toStringForTime00Int(int value) { return ZeroFilled(value, 2); }
+
+std::string Utils::getSystemTimeFormatForDay() {
+    engine::LocalTime now = engine::WallClock::now();
+    return toStringForTime0000Int(now.year) + toStringForTime000Int(now.day_of_year) +
+           toStringForTime00Int(now.hour) + toStringForTime00Int(now.minute) + toStringForTime00Int(now.second);
+}
+
+std::string Utils::getSystemTimeFormat() {
+    engine::LocalTime now = engine::WallClock::now();
+    return toStringForTime0000Int(now.year) + toStringForTime00Int(now.month) + toStringForTime000Int(now.day) +
+           toStringForTime00Int(now.hour) + toStringForTime00Int(now.minute) + toStringForTime00Int(now.second);
+}
+
+int Utils::getSecondDistanceDate(const std::string &stamp, int seconds) {
+    auto field = [&stamp](size_t position, size_t length) -> int64_t {
+        if (position >= stamp.size()) return 0;
+        return toInt(stamp.substr(position, length));
+    };
+    engine::LocalTime now = engine::WallClock::now();
+    // A year counts as 365 days, whatever the calendar says; the stamps only ever compare like this.
+    int64_t elapsed = (now.year - field(0, 4)) * 31536000 + (now.day_of_year - field(4, 3)) * 86400 +
+                      (now.hour - field(7, 2)) * 3600 + (now.minute - field(9, 2)) * 60 +
+                      (now.second - field(11, 2));
+    if (elapsed >= seconds) return 0;
+    int64_t remaining = static_cast<int64_t>(seconds) - elapsed;
+    return remaining > INT_MAX ? INT_MAX : static_cast<int>(remaining);
+}

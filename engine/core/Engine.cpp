@@ -1,0 +1,35 @@
+#include "engine/core/Engine.h"
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/core/Application.h"
+#include "engine/core/Director.h"
+#include "engine/core/GLView.h"
+#include "engine/input/NotificationCenter.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/HostBridge.h"
+#include "engine/platform/UserDefault.h"
+
+namespace engine {
+
+void resetAll() {
+    // Scenes first: their teardown may still reach caches, settings or audio below.
+    Director::destroyInstance();
+
+    NotificationCenter::destroyInstance();
+    // The other singletons go here, each with its own destroy call (file utilities, settings store,
+    // host bridge, texture and frame caches, animation data caches, audio).
+    UserDefault::destroyInstance();
+    FileUtils::destroyInstance();
+    HostBridge::destroyInstance();
+
+    // Last, because every teardown above may autorelease.
+    PoolManager::destroyInstance();
+    Random::reset();
+    Application::setDeviceLanguage(LanguageType::ENGLISH);
+    GLView::setGLContextAttrs(GLContextAttrs());
+    Log::clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,308 @@
+#include "engine/core/Scheduler.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+
+namespace {
+// The frame clock's tolerance: a wait of d seconds is over once elapsed >= d - 1e-6.
+const double kTimeEpsilon = 1e-6;
+}  // namespace
+
+struct Scheduler::TargetState {
+    bool paused = false;
+    UpdateEntry *update = nullptr;
+    std::vector<Timer *> timers;
+};
+
+struct Scheduler::UpdateEntry {
+    void *target = nullptr;
+    Ref *ref = nullptr;
+    std::function<void(float)> callback;
+    int priority = 0;
+    bool dead = false;
+    TargetState *state = nullptr;
+};
+
+struct Scheduler::Timer {
+    void *target = nullptr;
+    Ref *ref = nullptr;
+    SEL_SCHEDULE selector = nullptr;
+    std::function<void(float)> callback;
+    std::string key;
+    double interval = 0.0;
+    double delay = 0.0;
+    unsigned int repeat = 0;
+    unsigned int fired = 0;
+    double elapsed = 0.0;
+    bool delay_pending = false;
+    bool dead = false;
+    TargetState *state = nullptr;
+};
+
+Scheduler::Scheduler() {}
+
+Scheduler::~Scheduler() {
+    std::vector<UpdateEntry *> updates;
+    std::vector<Timer *> timers;
+    updates.swap(updates_);
+    timers.swap(timers_);
+    retired_updates_.clear();
+    retired_timers_.clear();
+    pass_.clear();
+    targets_.clear();
+    for (UpdateEntry *entry : updates) delete entry;
+    for (Timer *timer : timers) delete timer;
+}
+
+void Scheduler::update(float dt) {
+    in_pass_ = true;
+    runUpdates(dt);
+    runTimers(dt);
+    in_pass_ = false;
+    flushRetired();
+}
+
+void Scheduler::runUpdates(float dt) {
+    // A copy, because updates scheduled meanwhile are inserted by priority and first run next frame.
+    pass_ = updates_;
+    for (size_t i = 0; i < pass_.size(); ++i) {
+        UpdateEntry *entry = pass_[i];
+        if (entry->dead || entry->state->paused) continue;
+        Ref *ref = entry->ref;
+        if (ref) ref->retain();
+        entry->callback(dt);
+        if (ref) ref->release();
+    }
+    pass_.clear();
+}
+
+void Scheduler::runTimers(float dt) {
+    // Timers are appended, so the ones added during this pass lie beyond `count`.
+    const size_t count = timers_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Timer *timer = timers_[i];
+        if (timer->dead || timer->state->paused) continue;
+        timer->elapsed += dt;
+        const double due = timer->delay_pending ? timer->delay : timer->interval;
+        if (timer->elapsed < due - kTimeEpsilon) continue;
+        const float passed = static_cast<float>(timer->elapsed);
+        timer->elapsed = due > 0.0 ? timer->elapsed - due : 0.0;
+        timer->delay_pending = false;
+        ++timer->fired;
+        // Retired before the call, so a last callback may schedule the same key again.
+        if (timer->repeat != REPEAT_FOREVER && timer->fired > timer->repeat) retireTimer(timer);
+        Ref *ref = timer->ref;
+        if (ref) ref->retain();
+        if (timer->selector) {
+            (ref->*(timer->selector))(passed);
+        } else {
+            timer->callback(passed);
+        }
+        if (ref) ref->release();
+    }
+}
+
+Scheduler::TargetState &Scheduler::stateFor(void *target, bool paused) {
+    auto found = targets_.find(target);
+    if (found != targets_.end()) return found->second;
+    TargetState &state = targets_[target];
+    state.paused = paused;
+    return state;
+}
+
+void Scheduler::addTimer(Timer *timer, bool paused) {
+    TargetState &state = stateFor(timer->target, paused);
+    timer->state = &state;
+    timer->delay_pending = timer->delay > 0.0;
+    state.timers.push_back(timer);
+    timers_.push_back(timer);
+}
+
+void Scheduler::schedule(SEL_SCHEDULE selector, Ref *target, float interval, unsigned int repeat, float delay,
+                         bool paused) {
+    if (!target || !selector) return;
+    Timer *old = findTimer(target, selector, nullptr);
+    Timer *timer = new Timer();
+    timer->target = target;
+    timer->ref = target;
+    timer->selector = selector;
+    timer->interval = std::max(0.0f, interval);
+    timer->delay = std::max(0.0f, delay);
+    timer->repeat = repeat;
+    addTimer(timer, paused);
+    if (old) retireTimer(old);
+    flushRetired();
+}
+
+void Scheduler::schedule(SEL_SCHEDULE selector, Ref *target, float interval, bool paused) {
+    schedule(selector, target, interval, REPEAT_FOREVER, 0.0f, paused);
+}
+
+void Scheduler::schedule(const std::function<void(float)> &callback, void *target, float interval,
+                         unsigned int repeat, float delay, bool paused, const std::string &key) {
+    if (!target) return;
+    if (!callback) {
+        Log::error("Scheduler", "empty callback for key '%s' ignored", key.c_str());
+        return;
+    }
+    Timer *old = findTimer(target, nullptr, &key);
+    Timer *timer = new Timer();
+    timer->target = target;
+    timer->callback = callback;
+    timer->key = key;
+    timer->interval = std::max(0.0f, interval);
+    timer->delay = std::max(0.0f, delay);
+    timer->repeat = repeat;
+    addTimer(timer, paused);
+    if (old) retireTimer(old);
+    flushRetired();
+}
+
+void Scheduler::schedule(const std::function<void(float)> &callback, void *target, float interval, bool paused,
+                         const std::string &key) {
+    schedule(callback, target, interval, REPEAT_FOREVER, 0.0f, paused, key);
+}
+
+void Scheduler::unschedule(SEL_SCHEDULE selector, Ref *target) {
+    if (!target || !selector) return;
+    if (Timer *timer = findTimer(target, selector, nullptr)) retireTimer(timer);
+    flushRetired();
+}
+
+void Scheduler::unschedule(const std::string &key, void *target) {
+    if (!target) return;
+    if (Timer *timer = findTimer(target, nullptr, &key)) retireTimer(timer);
+    flushRetired();
+}
+
+bool Scheduler::isScheduled(SEL_SCHEDULE selector, const Ref *target) const {
+    return target && selector && findTimer(target, selector, nullptr);
+}
+
+bool Scheduler::isScheduled(const std::string &key, const void *target) const {
+    return target && findTimer(target, nullptr, &key);
+}
+
+Scheduler::Timer *Scheduler::findTimer(const void *target, SEL_SCHEDULE selector, const std::string *key) const {
+    auto found = targets_.find(target);
+    if (found == targets_.end()) return nullptr;
+    for (Timer *timer : found->second.timers) {
+        if (selector ? timer->selector == selector : (!timer->selector && timer->key == *key)) return timer;
+    }
+    return nullptr;
+}
+
+void Scheduler::scheduleUpdateCallback(void *target, Ref *ref, std::function<void(float)> callback, int priority,
+                                       bool paused) {
+    TargetState &state = stateFor(target, paused);
+    UpdateEntry *old = state.update;
+    if (old && old->priority == priority) return;
+    UpdateEntry *entry = new UpdateEntry();
+    entry->target = target;
+    entry->ref = ref;
+    entry->callback = std::move(callback);
+    entry->priority = priority;
+    entry->state = &state;
+    state.update = entry;
+    auto position = std::upper_bound(updates_.begin(), updates_.end(), priority,
+                                     [](int p, const UpdateEntry *e) { return p < e->priority; });
+    updates_.insert(position, entry);
+    if (old) retireUpdate(old);
+    flushRetired();
+}
+
+void Scheduler::unscheduleUpdate(void *target) {
+    auto found = targets_.find(target);
+    if (found == targets_.end() || !found->second.update) return;
+    retireUpdate(found->second.update);
+    flushRetired();
+}
+
+void Scheduler::unscheduleAllForTarget(void *target) {
+    auto found = targets_.find(target);
+    if (found == targets_.end()) return;
+    std::vector<Timer *> timers = found->second.timers;
+    UpdateEntry *update = found->second.update;
+    for (Timer *timer : timers) retireTimer(timer);
+    if (update) retireUpdate(update);
+    flushRetired();
+}
+
+void Scheduler::unscheduleAll() {
+    std::vector<Timer *> timers;
+    for (Timer *timer : timers_) {
+        if (!timer->dead) timers.push_back(timer);
+    }
+    std::vector<UpdateEntry *> updates;
+    for (UpdateEntry *entry : updates_) {
+        if (!entry->dead && entry->priority != PRIORITY_SYSTEM) updates.push_back(entry);
+    }
+    for (Timer *timer : timers) retireTimer(timer);
+    for (UpdateEntry *entry : updates) retireUpdate(entry);
+    flushRetired();
+}
+
+void Scheduler::pauseTarget(void *target) {
+    auto found = targets_.find(target);
+    if (found != targets_.end()) found->second.paused = true;
+}
+
+void Scheduler::resumeTarget(void *target) {
+    auto found = targets_.find(target);
+    if (found != targets_.end()) found->second.paused = false;
+}
+
+bool Scheduler::isTargetPaused(void *target) const {
+    auto found = targets_.find(target);
+    return found != targets_.end() && found->second.paused;
+}
+
+void Scheduler::retireTimer(Timer *timer) {
+    if (timer->dead) return;
+    timer->dead = true;
+    std::vector<Timer *> &timers = timer->state->timers;
+    timers.erase(std::remove(timers.begin(), timers.end(), timer), timers.end());
+    timer->state = nullptr;
+    forgetIfEmpty(timer->target);
+    retired_timers_.push_back(timer);
+}
+
+void Scheduler::retireUpdate(UpdateEntry *entry) {
+    if (entry->dead) return;
+    entry->dead = true;
+    if (entry->state->update == entry) entry->state->update = nullptr;
+    entry->state = nullptr;
+    forgetIfEmpty(entry->target);
+    retired_updates_.push_back(entry);
+}
+
+void Scheduler::forgetIfEmpty(void *target) {
+    auto found = targets_.find(target);
+    if (found != targets_.end() && !found->second.update && found->second.timers.empty()) targets_.erase(found);
+}
+
+void Scheduler::flushRetired() {
+    // Entries die only outside a pass; their callbacks may hold objects whose destructors call back here.
+    while (!in_pass_ && (!retired_timers_.empty() || !retired_updates_.empty())) {
+        std::vector<Timer *> timers;
+        std::vector<UpdateEntry *> updates;
+        timers.swap(retired_timers_);
+        updates.swap(retired_updates_);
+        if (!timers.empty()) {
+            timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const Timer *t) { return t->dead; }),
+                          timers_.end());
+        }
+        if (!updates.empty()) {
+            updates_.erase(std::remove_if(updates_.begin(), updates_.end(),
+                                          [](const UpdateEntry *e) { return e->dead; }),
+                           updates_.end());
+        }
+        for (Timer *timer : timers) delete timer;
+        for (UpdateEntry *entry : updates) delete entry;
+    }
+}
+
+}  // namespace engine

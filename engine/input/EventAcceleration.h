@@ -1,0 +1,25 @@
+#pragma once
+// One accelerometer sample: x, y, z in g and a timestamp in seconds.
+#include "engine/input/Event.h"
+
+namespace engine {
+
+struct Acceleration {
+    double x = 0.0;
+    double y = 0.0;
+    double z = 0.0;
+    double timestamp = 0.0;
+};
+
+class EventAcceleration : public Event {
+public:
+    explicit EventAcceleration(const Acceleration &acceleration)
+        : Event(Type::ACCELERATION), acceleration_(acceleration) {}
+
+    const Acceleration &getAcceleration() const { return acceleration_; }
+
+private:
+    Acceleration acceleration_;
+};
+
+}  // namespace engine

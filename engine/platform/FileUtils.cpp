@@ -1,0 +1,268 @@
+#include "engine/platform/FileUtils.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+
+namespace {
+
+const char *kTag = "FileUtils";
+FileUtils *g_instance = nullptr;
+
+std::vector<std::string> splitSegments(const std::string &path) {
+    std::vector<std::string> segments;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string::npos) end = path.size();
+        segments.push_back(path.substr(start, end - start));
+        start = end + 1;
+    }
+    return segments;
+}
+
+bool hasParentSegment(const std::string &path) {
+    for (const std::string &segment : splitSegments(path)) {
+        if (segment == "..") return true;
+    }
+    return false;
+}
+
+std::string currentFolder() {
+    char buffer[4096];
+    if (getcwd(buffer, sizeof buffer)) return buffer;
+    return "/";
+}
+
+// Lexical clean-up of an absolute path: no empty or "." segments, ".." folded, no trailing '/'.
+std::string normalizeAbsolute(const std::string &path) {
+    std::vector<std::string> kept;
+    for (const std::string &segment : splitSegments(path)) {
+        if (segment.empty() || segment == ".") continue;
+        if (segment == "..") {
+            if (!kept.empty()) kept.pop_back();
+            continue;
+        }
+        kept.push_back(segment);
+    }
+    std::string result;
+    for (const std::string &segment : kept) result += "/" + segment;
+    return result.empty() ? "/" : result;
+}
+
+std::string absoluteFolder(const std::string &dir) {
+    std::string full = FileUtils::isAbsolutePath(dir) ? dir : currentFolder() + "/" + dir;
+    std::string normalized = normalizeAbsolute(full);
+    return normalized == "/" ? normalized : normalized + "/";
+}
+
+// `folder` ends with '/'.
+bool isInside(const std::string &normalized_path, const std::string &folder) {
+    if (folder.empty()) return false;
+    std::string with_slash = normalized_path == "/" ? normalized_path : normalized_path + "/";
+    return with_slash.compare(0, folder.size(), folder) == 0;
+}
+
+bool entryExists(const std::string &path, bool want_directory) {
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0) return false;
+    return want_directory ? S_ISDIR(info.st_mode) : S_ISREG(info.st_mode);
+}
+
+bool hasNul(const std::string &text) {
+    return text.find('\0') != std::string::npos;
+}
+
+bool makeDirectories(const std::string &absolute) {
+    std::string partial;
+    for (const std::string &segment : splitSegments(normalizeAbsolute(absolute))) {
+        if (segment.empty()) continue;
+        partial += "/" + segment;
+        if (mkdir(partial.c_str(), 0755) != 0 && errno != EEXIST) return false;
+    }
+    return entryExists(partial.empty() ? "/" : partial, true);
+}
+
+bool readWhole(const std::string &path, std::string *out) {
+    FILE *file = std::fopen(path.c_str(), "rb");
+    if (!file) return false;
+    char buffer[65536];
+    size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) out->append(buffer, got);
+    bool ok = !std::ferror(file);
+    std::fclose(file);
+    if (!ok) out->clear();
+    return ok;
+}
+
+}  // namespace
+
+FileUtils *FileUtils::getInstance() {
+    if (!g_instance) g_instance = new FileUtils();
+    return g_instance;
+}
+
+void FileUtils::destroyInstance() {
+    delete g_instance;
+    g_instance = nullptr;
+}
+
+FileUtils::FileUtils() : resource_root_(absoluteFolder(currentFolder())) {}
+
+void FileUtils::setResourceRoot(const std::string &dir) {
+    resource_root_ = absoluteFolder(dir.empty() ? currentFolder() : dir);
+}
+
+void FileUtils::addSearchPath(const std::string &path, bool front) {
+    if (front) {
+        search_paths_.insert(search_paths_.begin(), path);
+    } else {
+        search_paths_.push_back(path);
+    }
+}
+
+void FileUtils::setSearchPaths(const std::vector<std::string> &paths) {
+    search_paths_ = paths;
+}
+
+std::string FileUtils::resolve(const std::string &name, bool want_directory) const {
+    if (name.empty()) return std::string();
+    if (hasNul(name) || hasParentSegment(name)) {
+        Log::error(kTag, "refused the path '%s': it may not leave the resource folder", name.c_str());
+        return std::string();
+    }
+    if (isAbsolutePath(name)) {
+        std::string normalized = normalizeAbsolute(name);
+        if (!isInside(normalized, resource_root_) && !isInside(normalized, writable_path_)) {
+            Log::error(kTag, "refused the path '%s': it is outside the resource folder", name.c_str());
+            return std::string();
+        }
+        return entryExists(normalized, want_directory) ? normalized : std::string();
+    }
+    for (const std::string &search : search_paths_) {
+        std::string base = isAbsolutePath(search) ? search : resource_root_ + search;
+        std::string candidate = normalizeAbsolute(base + "/" + name);
+        if (entryExists(candidate, want_directory)) return candidate;
+    }
+    std::string candidate = normalizeAbsolute(resource_root_ + name);
+    return entryExists(candidate, want_directory) ? candidate : std::string();
+}
+
+std::string FileUtils::fullPathForFilename(const std::string &name) const {
+    return resolve(name, false);
+}
+
+bool FileUtils::isFileExist(const std::string &name) const {
+    return !resolve(name, false).empty();
+}
+
+bool FileUtils::isDirectoryExist(const std::string &name) const {
+    return !resolve(name, true).empty();
+}
+
+std::string FileUtils::getStringFromFile(const std::string &name) const {
+    std::string text;
+    std::string path = resolve(name, false);
+    if (!path.empty()) readWhole(path, &text);
+    return text;
+}
+
+std::vector<uint8_t> FileUtils::getDataFromFile(const std::string &name) const {
+    std::string text = getStringFromFile(name);
+    return std::vector<uint8_t>(text.begin(), text.end());
+}
+
+std::string FileUtils::writeTarget(const std::string &path) const {
+    if (path.empty()) return std::string();
+    if (hasNul(path)) {
+        Log::error(kTag, "refused to write '%s': the name holds a NUL byte", path.c_str());
+        return std::string();
+    }
+    if (isAbsolutePath(path)) return path;
+    if (hasParentSegment(path)) {
+        Log::error(kTag, "refused to write '%s': it may not leave the writable folder", path.c_str());
+        return std::string();
+    }
+    return getWritablePath() + path;
+}
+
+bool FileUtils::writeBytes(const void *bytes, size_t size, const std::string &path) const {
+    std::string target = writeTarget(path);
+    if (target.empty()) return false;
+    FILE *file = std::fopen(target.c_str(), "wb");
+    if (!file) {
+        Log::error(kTag, "cannot write '%s': %s", target.c_str(), std::strerror(errno));
+        return false;
+    }
+    bool ok = size == 0 || std::fwrite(bytes, 1, size, file) == size;
+    ok = std::fclose(file) == 0 && ok;
+    if (!ok) Log::error(kTag, "writing '%s' failed", target.c_str());
+    return ok;
+}
+
+bool FileUtils::writeStringToFile(const std::string &text, const std::string &path) const {
+    return writeBytes(text.data(), text.size(), path);
+}
+
+bool FileUtils::writeDataToFile(const std::vector<uint8_t> &data, const std::string &path) const {
+    return writeBytes(data.data(), data.size(), path);
+}
+
+bool FileUtils::removeFile(const std::string &path) const {
+    std::string target = writeTarget(path);
+    return !target.empty() && unlink(target.c_str()) == 0;
+}
+
+bool FileUtils::createDirectory(const std::string &path) const {
+    std::string target = writeTarget(path);
+    return !target.empty() && makeDirectories(target);
+}
+
+const std::string &FileUtils::getWritablePath() const {
+    if (writable_path_.empty()) {
+        // Nobody said where saves go: a private temporary folder keeps them off anyone else's.
+        const char *tmp = std::getenv("TMPDIR");
+        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/pet-game-XXXXXX";
+        std::vector<char> buffer(pattern.begin(), pattern.end());
+        buffer.push_back('\0');
+        if (mkdtemp(buffer.data())) {
+            writable_path_ = absoluteFolder(buffer.data());
+        } else {
+            writable_path_ = absoluteFolder(currentFolder());
+        }
+        Log::debug(kTag, "no writable path was set; using %s", writable_path_.c_str());
+    }
+    return writable_path_;
+}
+
+bool FileUtils::setWritablePath(const std::string &dir) {
+    if (dir.empty()) {
+        writable_path_.clear();
+        return true;
+    }
+    if (hasNul(dir)) {
+        Log::error(kTag, "refused the writable folder '%s': the name holds a NUL byte", dir.c_str());
+        return false;
+    }
+    std::string folder = absoluteFolder(dir);
+    if (!makeDirectories(folder)) {
+        Log::error(kTag, "cannot create the writable folder '%s': %s", folder.c_str(), std::strerror(errno));
+        return false;
+    }
+    writable_path_ = folder;
+    return true;
+}
+
+bool FileUtils::isAbsolutePath(const std::string &path) {
+    return !path.empty() && path[0] == '/';
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#include "engine/scene/Layer.h"
+
+#include "engine/core/Director.h"
+
+namespace engine {
+
+Layer *Layer::create() {
+    Layer *layer = new Layer();
+    if (!layer->init()) {
+        layer->release();
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+bool Layer::init() {
+    if (!Node::init()) return false;
+    setIgnoreAnchorPointForPosition(true);
+    setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+    setContentSize(Director::getInstance()->getWinSize());
+    return true;
+}
+
+LayerColor *LayerColor::create() { return create(Color4B(0, 0, 0, 0), 0.0f, 0.0f); }
+
+LayerColor *LayerColor::create(const Color4B &color) { return create(color, 0.0f, 0.0f); }
+
+LayerColor *LayerColor::create(const Color4B &color, float width, float height) {
+    LayerColor *layer = new LayerColor();
+    if (!layer->initWithColor(color, width, height)) {
+        layer->release();
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+bool LayerColor::init() { return initWithColor(Color4B(0, 0, 0, 0)); }
+
+bool LayerColor::initWithColor(const Color4B &color) { return initWithColor(color, 0.0f, 0.0f); }
+
+bool LayerColor::initWithColor(const Color4B &color, float width, float height) {
+    if (!Layer::init()) return false;
+    setColor(Color3B(color.r, color.g, color.b));
+    setOpacity(color.a);
+    if (width > 0.0f || height > 0.0f) setContentSize(Size(width, height));
+    return true;
+}
+
+void LayerColor::changeWidth(float width) { setContentSize(Size(width, content_size_.height)); }
+
+void LayerColor::changeHeight(float height) { setContentSize(Size(content_size_.width, height)); }
+
+void LayerColor::changeWidthAndHeight(float width, float height) { setContentSize(Size(width, height)); }
+
+Color4B LayerColor::getColor4B() const {
+    return Color4B(real_color_.r, real_color_.g, real_color_.b, real_opacity_);
+}
+
+}  // namespace engine

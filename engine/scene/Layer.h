@@ -1,0 +1,38 @@
+#pragma once
+// Layer: a window-sized node the screens and mini games build on. Its position is its lower-left
+// corner, while scale and rotation act about its centre.
+// LayerColor: a layer filled with one colour (drawn by the renderer from its colour and opacity).
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+class Layer : public Node {
+public:
+    static Layer *create();
+    bool init() override;
+
+protected:
+    Layer() = default;
+};
+
+class LayerColor : public Layer {
+public:
+    static LayerColor *create();
+    static LayerColor *create(const Color4B &color);
+    static LayerColor *create(const Color4B &color, float width, float height);
+    bool init() override;
+    // A zero size means the window's size.
+    virtual bool initWithColor(const Color4B &color, float width, float height);
+    bool initWithColor(const Color4B &color);
+
+    void changeWidth(float width);
+    void changeHeight(float height);
+    void changeWidthAndHeight(float width, float height);
+    // The fill: colour and opacity as one value.
+    Color4B getColor4B() const;
+
+protected:
+    LayerColor() = default;
+};
+
+}  // namespace engine

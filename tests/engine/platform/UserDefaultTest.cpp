@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+#include <rapidjson/document.h>
+
+#include <climits>
+#include <cmath>
+
+#include "TempFolder.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/UserDefault.h"
+
+using engine::FileUtils;
+using engine::Log;
+using engine::UserDefault;
+using engine::Value;
+using namespace platform_test;
+
+namespace {
+
+size_t errorCount() {
+    size_t count = 0;
+    for (const engine::LogEntry &entry : Log::entries())
+        count += entry.level == engine::LogLevel::Error ? 1 : 0;
+    return count;
+}
+
+// A settings store in its own writable folder; reopen() plays a new process on the same folder.
+class UserDefaultTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::setEchoToStderr(false);
+        Log::clear();
+        UserDefault::destroyInstance();
+        FileUtils::destroyInstance();
+        ASSERT_TRUE(FileUtils::getInstance()->setWritablePath(folder.path()));
+    }
+    void TearDown() override {
+        UserDefault::destroyInstance();
+        FileUtils::destroyInstance();
+        Log::clear();
+        Log::setEchoToStderr(true);
+    }
+    UserDefault *store() { return UserDefault::getInstance(); }
+    void reopen() { UserDefault::destroyInstance(); }
+    std::string storePath() const { return folder / "settings.json"; }
+
+    TempFolder folder;
+};
+
+TEST_F(UserDefaultTest, AbsentKeysGiveTypedDefaults) {
+    EXPECT_FALSE(store()->getBoolForKey("music"));
+    EXPECT_TRUE(store()->getBoolForKey("music", true));
+    EXPECT_EQ(store()->getIntegerForKey("coins"), 0);
+    EXPECT_EQ(store()->getIntegerForKey("suit", -1), -1);
+    EXPECT_EQ(store()->getFloatForKey("volume"), 0.0f);
+    EXPECT_EQ(store()->getFloatForKey("volume", 0.5f), 0.5f);
+    EXPECT_EQ(store()->getDoubleForKey("time"), 0.0);
+    EXPECT_EQ(store()->getDoubleForKey("time", 2.25), 2.25);
+    EXPECT_EQ(store()->getStringForKey("name"), "");
+    EXPECT_EQ(store()->getStringForKey("name", "pet"), "pet");
+    EXPECT_FALSE(store()->hasKey("music"));
+    // Reading alone writes nothing.
+    EXPECT_FALSE(exists(storePath()));
+}
+
+TEST_F(UserDefaultTest, FlushedValuesSurviveAReopenWithTheirTypes) {
+    const char raw[] = "quote \" slash \\ newline \n nul \0 end \xE5\xAE\xA0\xE7\x89\xA9";
+    const std::string awkward(raw, sizeof raw - 1);
+    store()->setBoolForKey("HAS_RUN_MINIGAME", true);
+    store()->setIntegerForKey("coins", -2147483647 - 1);
+    store()->setIntegerForKey("suit", 615);
+    store()->setFloatForKey("volume", 0.1f);
+    store()->setDoubleForKey("third", 1.0 / 3.0);
+    store()->setDoubleForKey("whole", 3.0);
+    store()->setStringForKey("text", awkward);
+    store()->setStringForKey("", "empty key");
+    ASSERT_TRUE(store()->flush());
+
+    reopen();
+    EXPECT_TRUE(store()->getBoolForKey("HAS_RUN_MINIGAME", false));
+    EXPECT_EQ(store()->getIntegerForKey("coins"), INT_MIN);
+    EXPECT_EQ(store()->getIntegerForKey("suit", -1), 615);
+    EXPECT_EQ(store()->getFloatForKey("volume"), 0.1f);
+    EXPECT_EQ(store()->getDoubleForKey("third"), 1.0 / 3.0);
+    EXPECT_EQ(store()->getStringForKey("text"), awkward);
+    EXPECT_EQ(store()->getStringForKey(""), "empty key");
+    EXPECT_EQ(store()->getValueForKey("whole").getType(), Value::Type::Double);
+
+    // On disk: one JSON object, each value in its own JSON type.
+    rapidjson::Document document;
+    std::string text = readFile(storePath());
+    document.Parse(text.data(), text.size());
+    ASSERT_TRUE(document.IsObject());
+    EXPECT_TRUE(document["HAS_RUN_MINIGAME"].IsBool());
+    EXPECT_TRUE(document["suit"].IsInt());
+    EXPECT_TRUE(document["volume"].IsDouble());
+    EXPECT_TRUE(document["whole"].IsDouble());
+    EXPECT_TRUE(document["text"].IsString());
+}
+
+TEST_F(UserDefaultTest, UnflushedChangesAreReadBackButLostWithTheProcess) {
+    store()->setIntegerForKey("coins", 10);
+    ASSERT_TRUE(store()->flush());
+    store()->setIntegerForKey("coins", 20);
+    store()->setBoolForKey("HAS_RUN_MINIGAME", true);
+    EXPECT_EQ(store()->getIntegerForKey("coins"), 20);
+    EXPECT_TRUE(store()->getBoolForKey("HAS_RUN_MINIGAME", false));
+
+    reopen();
+    EXPECT_EQ(store()->getIntegerForKey("coins"), 10);
+    EXPECT_FALSE(store()->hasKey("HAS_RUN_MINIGAME"));
+}
+
+TEST_F(UserDefaultTest, UnreadableStoreIsKeptAsideAndTheGameStartsFromDefaults) {
+    const std::string broken[] = {
+        "{\"coins\": 5", "", "[1, 2]", "\"text\"", std::string("\0\xff\xfe{", 4), "{\"coins\": 5} trailing"};
+    for (const std::string &contents : broken) {
+        SCOPED_TRACE(contents);
+        writeFile(storePath(), contents);
+        std::remove((storePath() + ".corrupt").c_str());
+        Log::clear();
+        reopen();
+
+        EXPECT_EQ(store()->getIntegerForKey("coins", 7), 7);
+        EXPECT_EQ(errorCount(), 1u);
+        EXPECT_FALSE(exists(storePath()));
+        EXPECT_EQ(readFile(storePath() + ".corrupt"), contents);
+
+        store()->setIntegerForKey("coins", 8);
+        ASSERT_TRUE(store()->flush());
+        reopen();
+        EXPECT_EQ(store()->getIntegerForKey("coins"), 8);
+    }
+}
+
+TEST_F(UserDefaultTest, ASecondBadStoreDoesNotOverwriteTheFirstKeptCopy) {
+    writeFile(storePath(), "first");
+    EXPECT_FALSE(store()->hasKey("x"));
+    writeFile(storePath(), "second");
+    reopen();
+    EXPECT_FALSE(store()->hasKey("x"));
+    EXPECT_EQ(readFile(storePath() + ".corrupt"), "first");
+    EXPECT_EQ(readFile(storePath() + ".corrupt.1"), "second");
+}
+
+TEST_F(UserDefaultTest, CrashBetweenWriteAndRenameKeepsTheLastGoodStore) {
+    store()->setIntegerForKey("coins", 5);
+    ASSERT_TRUE(store()->flush());
+    EXPECT_FALSE(exists(storePath() + ".tmp"));
+
+    // The crash left a newer store, whole or half-written, that never got renamed.
+    for (const std::string &leftover : {std::string("{\"coins\": 99}"), std::string("{\"coins\": 9")}) {
+        SCOPED_TRACE(leftover);
+        writeFile(storePath() + ".tmp", leftover);
+        Log::clear();
+        reopen();
+        EXPECT_EQ(store()->getIntegerForKey("coins"), 5);
+        EXPECT_EQ(errorCount(), 0u);
+    }
+    store()->setIntegerForKey("coins", 6);
+    ASSERT_TRUE(store()->flush());
+    EXPECT_FALSE(exists(storePath() + ".tmp"));
+    reopen();
+    EXPECT_EQ(store()->getIntegerForKey("coins"), 6);
+}
+
+TEST_F(UserDefaultTest, HandEditedValuesOutOfRangeReadSafely) {
+    writeFile(storePath(),
+              "{\"big\": 1e300, \"small\": -1e300, \"wide\": 99999999999, \"text\": \"99999999999\","
+              " \"list\": [1], \"object\": {}, \"none\": null, \"flag\": true}");
+    EXPECT_EQ(store()->getIntegerForKey("big"), INT_MAX);
+    EXPECT_EQ(store()->getIntegerForKey("small"), INT_MIN);
+    EXPECT_EQ(store()->getIntegerForKey("wide"), INT_MAX);
+    EXPECT_EQ(store()->getIntegerForKey("text"), INT_MAX);
+    EXPECT_TRUE(std::isinf(store()->getFloatForKey("big")));
+    // What the store cannot hold is left out, the rest is kept.
+    EXPECT_EQ(store()->keys(), (std::vector<std::string>{"big", "flag", "small", "text", "wide"}));
+    EXPECT_EQ(errorCount(), 0u);
+}
+
+TEST_F(UserDefaultTest, NonFiniteNumbersDoNotBreakTheStore) {
+    store()->setDoubleForKey("nan", std::nan(""));
+    store()->setFloatForKey("inf", HUGE_VALF);
+    store()->setIntegerForKey("coins", 3);
+    ASSERT_TRUE(store()->flush());
+    reopen();
+    EXPECT_TRUE(std::isnan(store()->getDoubleForKey("nan")));
+    EXPECT_EQ(store()->getIntegerForKey("nan", 4), 0);
+    EXPECT_TRUE(std::isinf(store()->getFloatForKey("inf")));
+    EXPECT_EQ(store()->getIntegerForKey("coins"), 3);
+}
+
+TEST_F(UserDefaultTest, FlushCounterDeleteAndKeys) {
+    EXPECT_EQ(store()->getFlushCount(), 0);
+    store()->setIntegerForKey("b", 1);
+    store()->setStringForKey("a", "x");
+    store()->flush();
+    store()->deleteValueForKey("b");
+    store()->deleteValueForKey("never there");
+    store()->flush();
+    EXPECT_EQ(store()->getFlushCount(), 2);
+    EXPECT_EQ(store()->keys(), std::vector<std::string>{"a"});
+    reopen();
+    EXPECT_FALSE(store()->hasKey("b"));
+    EXPECT_EQ(store()->getFlushCount(), 0);
+}
+
+TEST_F(UserDefaultTest, InMemoryStoreNeverTouchesTheDisk) {
+    writeFile(storePath(), "{\"coins\": 5}");
+    store()->setInMemory(true);
+    store()->preload("coins", Value(40));
+    store()->preload("list", Value(engine::ValueVector{Value(1)}));
+    store()->setBoolForKey("rated", true);
+    EXPECT_TRUE(store()->flush());
+
+    EXPECT_EQ(store()->getFlushCount(), 1);
+    EXPECT_EQ(store()->getIntegerForKey("coins"), 40);
+    EXPECT_EQ(store()->keys(), (std::vector<std::string>{"coins", "rated"}));
+    EXPECT_EQ(readFile(storePath()), "{\"coins\": 5}");
+    EXPECT_FALSE(exists(storePath() + ".tmp"));
+}
+
+TEST_F(UserDefaultTest, AFlushTheDiskRefusesFailsAndIsLogged) {
+    TempFolder gone;
+    std::string missing = gone / "save";
+    ASSERT_TRUE(FileUtils::getInstance()->setWritablePath(missing));
+    reopen();
+    store()->setIntegerForKey("coins", 2);
+    rmdir(missing.c_str());
+    Log::clear();
+    EXPECT_FALSE(store()->flush());
+    EXPECT_EQ(errorCount(), 1u);
+    EXPECT_EQ(store()->getIntegerForKey("coins"), 2);
+}
+
+}  // namespace
