@@ -84,7 +84,8 @@ void AppDelegate::applicationDidEnterBackground() {
 void AppDelegate::applicationWillEnterForeground() {
     engine::Director::getInstance()->startAnimation();
     RuntimeInfo::SharedRuntimeInfo()->ResumeGame();
-    if (GameAudioManager::SharedGameAudioManager()->IsEffectOn()) AudioManager::SharedAudioManager()->ResumeAll();
+    if (GameAudioManager::SharedGameAudioManager()->IsEffectOn())
+        AudioManager::SharedAudioManager()->ResumeAll();
     if (!PlatformInterface::SharedPlatformInterface()->HasIconAD()) {
         // The frame menu's gift button is hidden here once the frame-menu view exists.
     }

@@ -7,15 +7,21 @@ AudioManager *AudioManager::SharedAudioManager() {
     return s_instance_;
 }
 
-void AudioManager::PurgeAudioManager() { engine::safeRelease(s_instance_); }
+void AudioManager::PurgeAudioManager() {
+    engine::safeRelease(s_instance_);
+}
 
 void AudioManager::Start() {}
 
 void AudioManager::End() {}
 
-void AudioManager::SetMusicOn(bool on) { music_on_ = on; }
+void AudioManager::SetMusicOn(bool on) {
+    music_on_ = on;
+}
 
-void AudioManager::SetEffectOn(bool on) { effect_on_ = on; }
+void AudioManager::SetEffectOn(bool on) {
+    effect_on_ = on;
+}
 
 void AudioManager::StopMusic() {}
 

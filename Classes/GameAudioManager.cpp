@@ -26,7 +26,9 @@ void GameAudioManager::PrugeGameAudioManager() {
     AudioManager::PurgeAudioManager();
 }
 
-GameAudioManager::~GameAudioManager() { AudioManager::SharedAudioManager()->End(); }
+GameAudioManager::~GameAudioManager() {
+    AudioManager::SharedAudioManager()->End();
+}
 
 void GameAudioManager::RefreshRecordMusicState() {
     GameRecordManager *records = GameRecordManager::SharedGameRecordManager();
@@ -44,13 +46,21 @@ void GameAudioManager::SetEffectOn(bool on) {
     GameRecordManager::SharedGameRecordManager()->SetRecord(kRecordEffectOn, on);
 }
 
-bool GameAudioManager::IsMusicOn() const { return AudioManager::SharedAudioManager()->IsMusicOn(); }
+bool GameAudioManager::IsMusicOn() const {
+    return AudioManager::SharedAudioManager()->IsMusicOn();
+}
 
-bool GameAudioManager::IsEffectOn() const { return AudioManager::SharedAudioManager()->IsEffectOn(); }
+bool GameAudioManager::IsEffectOn() const {
+    return AudioManager::SharedAudioManager()->IsEffectOn();
+}
 
-void GameAudioManager::StopMusic() { AudioManager::SharedAudioManager()->StopMusic(); }
+void GameAudioManager::StopMusic() {
+    AudioManager::SharedAudioManager()->StopMusic();
+}
 
-void GameAudioManager::StopAllEffect() { AudioManager::SharedAudioManager()->StopAllEffect(); }
+void GameAudioManager::StopAllEffect() {
+    AudioManager::SharedAudioManager()->StopAllEffect();
+}
 
 void GameAudioManager::StopAll() {
     StopMusic();

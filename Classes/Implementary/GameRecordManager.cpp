@@ -64,17 +64,20 @@ void GameRecordManager::SetRecord(const ERecordId &slot, const char *value) {
 
 bool GameRecordManager::GetRecord(const ERecordId &slot, bool default_value) {
     const Record *record = TypedRecord(slot, Record::kTypeBool, __func__);
-    return record ? RecordManager::SharedRecordManager()->GetBool(record->name(), default_value) : default_value;
+    return record ? RecordManager::SharedRecordManager()->GetBool(record->name(), default_value)
+                  : default_value;
 }
 
 int GameRecordManager::GetRecord(const ERecordId &slot, int default_value) {
     const Record *record = TypedRecord(slot, Record::kTypeInt, __func__);
-    return record ? RecordManager::SharedRecordManager()->GetInt(record->name(), default_value) : default_value;
+    return record ? RecordManager::SharedRecordManager()->GetInt(record->name(), default_value)
+                  : default_value;
 }
 
 float GameRecordManager::GetRecord(const ERecordId &slot, float default_value) {
     const Record *record = TypedRecord(slot, Record::kTypeFloat, __func__);
-    return record ? RecordManager::SharedRecordManager()->GetFloat(record->name(), default_value) : default_value;
+    return record ? RecordManager::SharedRecordManager()->GetFloat(record->name(), default_value)
+                  : default_value;
 }
 
 std::string GameRecordManager::GetRecord(const ERecordId &slot, const std::string &default_value) {

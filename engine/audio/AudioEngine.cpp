@@ -51,7 +51,9 @@ float clampVolume(float volume) {
     return volume > 1.0f ? 1.0f : volume;
 }
 
-std::string timerKey(int id) { return "audio.instance." + std::to_string(id); }
+std::string timerKey(int id) {
+    return "audio.instance." + std::to_string(id);
+}
 
 // Never makes a director: teardown may come after the director is gone.
 void unscheduleTimer(int id) {
@@ -109,7 +111,9 @@ bool AudioEngine::lazyInit() {
     return true;
 }
 
-void AudioEngine::end() { stopAll(); }
+void AudioEngine::end() {
+    stopAll();
+}
 
 int AudioEngine::play2d(const std::string &file, bool loop, float volume) {
     AudioPlay request;
@@ -147,7 +151,9 @@ int AudioEngine::play(const AudioPlay &request) {
     return id;
 }
 
-void AudioEngine::stop(int id) { stopInstance(id); }
+void AudioEngine::stop(int id) {
+    stopInstance(id);
+}
 
 void AudioEngine::pause(int id) {
     Instance *instance = findInstance(id);

@@ -17,7 +17,7 @@ enum class AudioState { ERROR = -1, PLAYING, PAUSED };
 
 class AudioEngine {
 public:
-    static const int INVALID_AUDIO_ID = -1;
+    static constexpr int INVALID_AUDIO_ID = -1;
     static constexpr float TIME_UNKNOWN = -1.0f;
 
     using FinishCallback = std::function<void(int id, const std::string &file)>;

@@ -18,7 +18,9 @@ uint32_t readLe32(const unsigned char *p) {
     return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
 }
 
-uint16_t readLe16(const unsigned char *p) { return uint16_t(p[0] | (p[1] << 8)); }
+uint16_t readLe16(const unsigned char *p) {
+    return uint16_t(p[0] | (p[1] << 8));
+}
 
 bool isWav(const unsigned char *bytes, size_t size) {
     return size >= 12 && std::string(reinterpret_cast<const char *>(bytes), 4) == "RIFF" &&
@@ -209,7 +211,9 @@ std::vector<int> RecordingAudioBackend::playingIds() const {
     return ids;
 }
 
-bool RecordingAudioBackend::isLive(int id) const { return live_.count(id) != 0; }
+bool RecordingAudioBackend::isLive(int id) const {
+    return live_.count(id) != 0;
+}
 
 bool RecordingAudioBackend::isPaused(int id) const {
     auto found = live_.find(id);
@@ -226,6 +230,8 @@ float RecordingAudioBackend::volumeOf(int id) const {
     return found != live_.end() ? found->second.volume : 0.0f;
 }
 
-void RecordingAudioBackend::clear() { calls_.clear(); }
+void RecordingAudioBackend::clear() {
+    calls_.clear();
+}
 
 }  // namespace engine

@@ -34,7 +34,9 @@ void SimpleAudioEngine::reset() {
     g_instance = nullptr;
 }
 
-void SimpleAudioEngine::preloadBackgroundMusic(const std::string &path) { AudioEngine::preload(path); }
+void SimpleAudioEngine::preloadBackgroundMusic(const std::string &path) {
+    AudioEngine::preload(path);
+}
 
 void SimpleAudioEngine::playBackgroundMusic(const std::string &path, bool loop) {
     if (path.empty()) return;
@@ -50,9 +52,13 @@ void SimpleAudioEngine::stopBackgroundMusic(bool releaseData) {
     music_path_.clear();
 }
 
-void SimpleAudioEngine::pauseBackgroundMusic() { AudioEngine::pause(music_id_); }
+void SimpleAudioEngine::pauseBackgroundMusic() {
+    AudioEngine::pause(music_id_);
+}
 
-void SimpleAudioEngine::resumeBackgroundMusic() { AudioEngine::resume(music_id_); }
+void SimpleAudioEngine::resumeBackgroundMusic() {
+    AudioEngine::resume(music_id_);
+}
 
 bool SimpleAudioEngine::isBackgroundMusicPlaying() const {
     return AudioEngine::getState(music_id_) == AudioState::PLAYING;
@@ -129,13 +135,18 @@ void SimpleAudioEngine::setEffectsVolume(float volume) {
     effects_volume_ = clampVolume(volume);
     forgetFinishedEffects();
     for (const auto &entry : effects_) {
-        AudioEngine::setVolume(static_cast<int>(entry.first), clampVolume(effects_volume_ * entry.second.gain));
+        AudioEngine::setVolume(static_cast<int>(entry.first),
+                               clampVolume(effects_volume_ * entry.second.gain));
     }
 }
 
-void SimpleAudioEngine::preloadEffect(const std::string &path) { AudioEngine::preload(path); }
+void SimpleAudioEngine::preloadEffect(const std::string &path) {
+    AudioEngine::preload(path);
+}
 
-void SimpleAudioEngine::unloadEffect(const std::string &path) { AudioEngine::uncache(path); }
+void SimpleAudioEngine::unloadEffect(const std::string &path) {
+    AudioEngine::uncache(path);
+}
 
 void SimpleAudioEngine::forgetFinishedEffects() {
     for (auto it = effects_.begin(); it != effects_.end();) {

@@ -1,5 +1,7 @@
 #include "engine/core/Engine.h"
 
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/SimpleAudioEngine.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -10,6 +12,10 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/HostBridge.h"
 #include "engine/platform/UserDefault.h"
+#include "engine/render/GLProgramCache.h"
+#include "engine/render/GLProgramStateCache.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 
@@ -20,9 +26,15 @@ void resetAll() {
     NotificationCenter::destroyInstance();
     // The other singletons go here, each with its own destroy call (file utilities, settings store,
     // host bridge, texture and frame caches, animation data caches, audio).
+    SpriteFrameCache::destroyInstance();
+    GLProgramStateCache::destroyInstance();
+    GLProgramCache::destroyInstance();
+    TextureCache::destroyInstance();
     UserDefault::destroyInstance();
     FileUtils::destroyInstance();
     HostBridge::destroyInstance();
+    SimpleAudioEngine::reset();
+    AudioEngine::reset();
 
     // Last, because every teardown above may autorelease.
     PoolManager::destroyInstance();

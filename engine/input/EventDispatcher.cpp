@@ -40,13 +40,16 @@ void numberInDrawingOrder(Node *node, std::unordered_map<const Node *, size_t> &
         return a->getOrderOfArrival() < b->getOrderOfArrival();
     });
     size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) numberInDrawingOrder(children[i], order);
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
+        numberInDrawingOrder(children[i], order);
     const size_t next = order.size();
     order[node] = next;
     for (; i < children.size(); ++i) numberInDrawingOrder(children[i], order);
 }
 
-bool isInputEvent(const Event *event) { return event->getType() != Event::Type::CUSTOM; }
+bool isInputEvent(const Event *event) {
+    return event->getType() != Event::Type::CUSTOM;
+}
 
 }  // namespace
 
@@ -75,8 +78,8 @@ void EventDispatcher::addEventListenerWithFixedPriority(EventListener *listener,
     addListener(listener, nullptr, fixed_priority);
 }
 
-EventListenerCustom *EventDispatcher::addCustomEventListener(const std::string &event_name,
-                                                             const std::function<void(EventCustom *)> &callback) {
+EventListenerCustom *EventDispatcher::addCustomEventListener(
+    const std::string &event_name, const std::function<void(EventCustom *)> &callback) {
     EventListenerCustom *listener = EventListenerCustom::create(event_name, callback);
     addEventListenerWithFixedPriority(listener, 1);
     return listener;
@@ -336,9 +339,13 @@ void EventDispatcher::handleTouchMoved(int id, const Vec2 &world) {
     touch->release();
 }
 
-void EventDispatcher::handleTouchEnded(int id, const Vec2 &world) { endTouch(id, world, false); }
+void EventDispatcher::handleTouchEnded(int id, const Vec2 &world) {
+    endTouch(id, world, false);
+}
 
-void EventDispatcher::handleTouchCancelled(int id, const Vec2 &world) { endTouch(id, world, true); }
+void EventDispatcher::handleTouchCancelled(int id, const Vec2 &world) {
+    endTouch(id, world, true);
+}
 
 void EventDispatcher::endTouch(int id, const Vec2 &world, bool cancelled) {
     auto it = touches_.find(id);

@@ -22,7 +22,8 @@ NotificationCenter::~NotificationCenter() {
     for (auto &observer : observers_) observer->removed = true;
 }
 
-void NotificationCenter::addObserver(Ref *target, SEL_CallFuncO selector, const std::string &name, Ref *object) {
+void NotificationCenter::addObserver(Ref *target, SEL_CallFuncO selector, const std::string &name,
+                                     Ref *object) {
     if (!target || !selector) return;
     for (const auto &observer : observers_) {
         if (observer->target == target && observer->name == name) return;
@@ -53,7 +54,9 @@ int NotificationCenter::removeAllObservers(Ref *target) {
     return count;
 }
 
-void NotificationCenter::postNotification(const std::string &name) { postNotification(name, nullptr); }
+void NotificationCenter::postNotification(const std::string &name) {
+    postNotification(name, nullptr);
+}
 
 void NotificationCenter::postNotification(const std::string &name, Ref *object) {
     // A copy: observers may add and remove observers while they are called.

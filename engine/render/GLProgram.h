@@ -15,9 +15,9 @@ public:
     static const char *const SHADER_NAME_POSITION_TEXTURE_COLOR;
     static const char *const SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP;
 
-    static const int VERTEX_ATTRIB_POSITION = 0;
-    static const int VERTEX_ATTRIB_COLOR = 1;
-    static const int VERTEX_ATTRIB_TEX_COORD = 2;
+    static constexpr int VERTEX_ATTRIB_POSITION = 0;
+    static constexpr int VERTEX_ATTRIB_COLOR = 1;
+    static constexpr int VERTEX_ATTRIB_TEX_COORD = 2;
     static const char *const ATTRIBUTE_NAME_POSITION;
     static const char *const ATTRIBUTE_NAME_COLOR;
     static const char *const ATTRIBUTE_NAME_TEX_COORD;

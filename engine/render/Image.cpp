@@ -2,7 +2,6 @@
 
 #include <png.h>
 
-#include <cstdio>
 #include <cstring>
 
 #include "engine/base/Log.h"
@@ -134,18 +133,12 @@ bool Image::saveToFile(const std::string &path, bool is_rgb) const {
         Log::error(kTag, "cannot encode image %s: %s", path.c_str(), png.message);
         return false;
     }
-    std::FILE *file = std::fopen(path.c_str(), "wb");
-    if (!file) {
-        Log::error(kTag, "cannot open image file for writing: %s", path.c_str());
-        return false;
-    }
-    bool ok = std::fwrite(encoded.data(), 1, size, file) == size;
-    ok = (std::fclose(file) == 0) && ok;
-    if (!ok) {
-        Log::error(kTag, "cannot write image file: %s", path.c_str());
-        std::remove(path.c_str());
-    }
-    return ok;
+    encoded.resize(size);
+    // The file utilities log a failed write; a half-written picture is not left behind.
+    FileUtils *files = FileUtils::getInstance();
+    if (files->writeDataToFile(encoded, path)) return true;
+    files->removeFile(path);
+    return false;
 }
 
 }  // namespace engine

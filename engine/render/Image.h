@@ -36,7 +36,8 @@ public:
     Color4B getPixel(int x, int y) const;
     void setPixel(int x, int y, const Color4B &color);
 
-    // Writes a PNG. RGBA is kept unless `is_rgb` asks to drop the alpha channel.
+    // Writes a PNG at an absolute path, or under the writable path for a relative one. RGBA is kept
+    // unless `is_rgb` asks to drop the alpha channel.
     bool saveToFile(const std::string &path, bool is_rgb = false) const;
 
 private:

@@ -3,6 +3,7 @@
 #include <rapidjson/document.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <vector>
 
@@ -39,8 +40,9 @@ struct ParsedFrame {
 bool readNumbers(const rapidjson::Value &value, float *out, rapidjson::SizeType count) {
     if (!value.IsArray() || value.Size() != count) return false;
     for (rapidjson::SizeType i = 0; i < count; ++i) {
-        if (!value[i].IsNumber()) return false;
-        out[i] = value[i].GetFloat();
+        // No sheet is a million pixels wide; larger numbers are damage, not data.
+        if (!value[i].IsNumber() || std::fabs(value[i].GetDouble()) > 1e6) return false;
+        out[i] = static_cast<float>(value[i].GetDouble());
     }
     return true;
 }
@@ -73,10 +75,10 @@ bool parseFrame(const std::string &name, const rapidjson::Value &value, ParsedFr
 }
 
 // The sheet's image: its path as written (from the resource root), else next to the sheet.
-Texture2D *loadSheetTexture(const std::string &sheet_name, const std::string &texture_name,
-                            const std::vector<ParsedFrame> &frames) {
+Texture2D *loadSheetTexture(const std::string &sheet_name, const std::string &sheet_path,
+                            const std::string &texture_name, const std::vector<ParsedFrame> &frames) {
     std::string path = texture_name;
-    if (fullPath(path).empty()) path = folderOf(sheet_name) + texture_name;
+    if (fullPath(path).empty()) path = folderOf(sheet_path) + texture_name;
     Texture2D *texture = nullptr;
     if (!fullPath(path).empty()) {
         texture = TextureCache::getInstance()->addImage(path);
@@ -95,7 +97,10 @@ Texture2D *loadSheetTexture(const std::string &sheet_name, const std::string &te
         high = std::max(high, f.rect.origin.y + h);
     }
     Texture2D *placeholder = new Texture2D();
-    placeholder->initAsPlaceholder(static_cast<int>(wide + 0.5f), static_cast<int>(high + 0.5f));
+    // Clamped so absurd rectangles in the data cannot overflow the pixel size.
+    const float limit = 65536.0f;
+    placeholder->initAsPlaceholder(static_cast<int>(std::min(wide, limit) + 0.5f),
+                                   static_cast<int>(std::min(high, limit) + 0.5f));
     placeholder->autorelease();
     return placeholder;
 }
@@ -157,7 +162,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string &file) {
         parsed.push_back(frame);
     }
 
-    Texture2D *sheet_texture = loadSheetTexture(file, texture->value.GetString(), parsed);
+    Texture2D *sheet_texture = loadSheetTexture(file, full, texture->value.GetString(), parsed);
     for (const ParsedFrame &f : parsed) {
         SpriteFrame *frame =
             SpriteFrame::createWithTexture(sheet_texture, f.rect, f.rotated, f.offset, f.original_size);

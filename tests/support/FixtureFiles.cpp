@@ -7,10 +7,30 @@
 namespace {
 
 const char *const kTableNames[] = {
-    "",           "Audio",        "StaticRes",  "Ani",         "Particle",       "LoadRes",
-    "StaticView", "StaticRoom",   "StaticRole", "StaticProp",  "StaticHandlerProp", "StaticDressupProp",
-    "StaticMonster", "StaticGood", "StaticReward", "StaticShop", "Record",        "GameString",
-    "FramesEvent", "StaticEconomy", "GameRandom", "StaticMission", "StaticPainting", "StaticPaintingColor",
+    "",
+    "Audio",
+    "StaticRes",
+    "Ani",
+    "Particle",
+    "LoadRes",
+    "StaticView",
+    "StaticRoom",
+    "StaticRole",
+    "StaticProp",
+    "StaticHandlerProp",
+    "StaticDressupProp",
+    "StaticMonster",
+    "StaticGood",
+    "StaticReward",
+    "StaticShop",
+    "Record",
+    "GameString",
+    "FramesEvent",
+    "StaticEconomy",
+    "GameRandom",
+    "StaticMission",
+    "StaticPainting",
+    "StaticPaintingColor",
 };
 
 struct SlotKey {
@@ -20,11 +40,11 @@ struct SlotKey {
 
 // 0 bool, 1 int, 3 string.
 const SlotKey kSlots[] = {
-    {"music_on", 0},      {"effect_on", 0},      {"coins", 1},          {"gems", 1},
-    {"unlocked_economy", 3}, {"paintings", 3},   {"mission_", 3},       {"tutor_step", 1},
-    {"painting_places", 1}, {"random_weights", 3}, {"rated", 0},        {"jigsaw_pieces", 1},
-    {"language_chinese", 0}, {"skin_maozi", 1},  {"skin_shangyi", 1},   {"skin_kuzi", 1},
-    {"skin_xiezi", 1},    {"skin_shipin", 1},    {"skin_taozhuang", 1},
+    {"music_on", 0},         {"effect_on", 0},      {"coins", 1},          {"gems", 1},
+    {"unlocked_economy", 3}, {"paintings", 3},      {"mission_", 3},       {"tutor_step", 1},
+    {"painting_places", 1},  {"random_weights", 3}, {"rated", 0},          {"jigsaw_pieces", 1},
+    {"language_chinese", 0}, {"skin_maozi", 1},     {"skin_shangyi", 1},   {"skin_kuzi", 1},
+    {"skin_xiezi", 1},       {"skin_shipin", 1},    {"skin_taozhuang", 1},
 };
 
 }  // namespace

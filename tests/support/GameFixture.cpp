@@ -27,16 +27,23 @@ void ResetGameState() {
     engine::Log::clear();
 }
 
-GameFixture::GameFixture() : files_(harness_.resourceDir() + "/") { ResetGameState(); }
+GameFixture::GameFixture() : files_(harness_.resourceDir() + "/") {
+    ResetGameState();
+}
 
-GameFixture::~GameFixture() { ResetGameState(); }
+GameFixture::~GameFixture() {
+    ResetGameState();
+}
 
 std::vector<std::string> GameFixture::GameLines(const std::string &text) {
     std::vector<std::string> lines;
     for (const engine::LogEntry &entry : engine::Log::entries()) {
-        if (entry.tag == kGameLogTag && entry.text.find(text) != std::string::npos) lines.push_back(entry.text);
+        if (entry.tag == kGameLogTag && entry.text.find(text) != std::string::npos)
+            lines.push_back(entry.text);
     }
     return lines;
 }
 
-size_t GameFixture::FailedChecks() { return GameLines(" function:").size(); }
+size_t GameFixture::FailedChecks() {
+    return GameLines(" function:").size();
+}

@@ -5,10 +5,16 @@ RuntimeInfo *RuntimeInfo::SharedRuntimeInfo() {
     return &instance;
 }
 
-bool RuntimeInfo::Initialize() { return true; }
+bool RuntimeInfo::Initialize() {
+    return true;
+}
 
 void RuntimeInfo::Clear() {}
 
-void RuntimeInfo::PauseGame() { paused_ = true; }
+void RuntimeInfo::PauseGame() {
+    paused_ = true;
+}
 
-void RuntimeInfo::ResumeGame() { paused_ = false; }
+void RuntimeInfo::ResumeGame() {
+    paused_ = false;
+}

@@ -8,6 +8,8 @@ ScreenManager *ScreenManager::SharedSceneManager() {
     return &instance;
 }
 
-void ScreenManager::GoToLogoScreen() { engine::Log::debug(kGameLogTag, "ScreenManager::GoToLogoScreen"); }
+void ScreenManager::GoToLogoScreen() {
+    engine::Log::debug(kGameLogTag, "ScreenManager::GoToLogoScreen");
+}
 
 void ScreenManager::Clear() {}

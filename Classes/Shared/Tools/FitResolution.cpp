@@ -47,7 +47,8 @@ void FitResolution::InitResolutionInfo() {
 
 engine::Vec2 FitResolution::GetResolutionScale() const {
     engine::GLView *view = engine::Director::getInstance()->getOpenGLView();
-    if (!view || editor_resolution_.width <= 0.0f || editor_resolution_.height <= 0.0f) return engine::Vec2(1.0f, 1.0f);
+    if (!view || editor_resolution_.width <= 0.0f || editor_resolution_.height <= 0.0f)
+        return engine::Vec2(1.0f, 1.0f);
     const engine::Size design = view->getDesignResolutionSize();
     return engine::Vec2(design.width / editor_resolution_.width, design.height / editor_resolution_.height);
 }

@@ -22,7 +22,9 @@ void PlatformInterface::PurgePlatformInterface() {
 
 void PlatformInterface::InitGameScreenSize(const engine::Size &) {}
 
-bool PlatformInterface::HasIconAD() { return false; }
+bool PlatformInterface::HasIconAD() {
+    return false;
+}
 
 void PlatformInterface::Tick(float dt) {
     float timer = pop_ad_timer_ + dt;

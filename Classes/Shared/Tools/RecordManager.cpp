@@ -9,7 +9,9 @@ RecordManager *RecordManager::SharedRecordManager() {
     return s_instance_;
 }
 
-void RecordManager::PurgeRecordManager() { engine::safeRelease(s_instance_); }
+void RecordManager::PurgeRecordManager() {
+    engine::safeRelease(s_instance_);
+}
 
 void RecordManager::SetInt(const std::string &key, int value) {
     engine::UserDefault *store = engine::UserDefault::getInstance();

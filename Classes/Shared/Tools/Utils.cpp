@@ -84,7 +84,8 @@ std::vector<std::vector<std::string>> Utils::SplitString2d(const std::string &te
     return lists;
 }
 
-std::vector<std::vector<int>> Utils::SplitString2dToInt(const std::string &text, const std::string &separator) {
+std::vector<std::vector<int>> Utils::SplitString2dToInt(const std::string &text,
+                                                        const std::string &separator) {
     std::vector<std::vector<int>> lists;
     for (const std::vector<std::string> &elements : SplitString2d(text, separator)) {
         std::vector<int> values;
@@ -110,7 +111,9 @@ std::string Utils::IntArrayToSplitString(const std::vector<std::vector<int>> &li
     return text;
 }
 
-std::string Utils::toStringFromInt(int value) { return std::to_string(value); }
+std::string Utils::toStringFromInt(int value) {
+    return std::to_string(value);
+}
 
 int Utils::toInt(const char *text) {
     if (!text) return 0;
@@ -132,7 +135,9 @@ int Utils::toInt(const char *text) {
     return static_cast<int>(negative ? -value : value);
 }
 
-int Utils::toInt(const std::string &text) { return toInt(text.c_str()); }
+int Utils::toInt(const std::string &text) {
+    return toInt(text.c_str());
+}
 
 engine::Rect Utils::toRect(const char *text) {
     float fields[4] = {0.0f, 0.0f, 0.0f, 0.0f};
@@ -148,24 +153,34 @@ engine::Rect Utils::toRect(const char *text) {
     return engine::Rect(fields[0], fields[1], fields[2], fields[3]);
 }
 
-engine::Rect Utils::toRect(const std::string &text) { return toRect(text.c_str()); }
+engine::Rect Utils::toRect(const std::string &text) {
+    return toRect(text.c_str());
+}
 
-std::string Utils::toStringForTime0000Int(int value) { return ZeroFilled(value, 4); }
+std::string Utils::toStringForTime0000Int(int value) {
+    return ZeroFilled(value, 4);
+}
 
-std::string Utils::toStringForTime000Int(int value) { return ZeroFilled(value, 3); }
+std::string Utils::toStringForTime000Int(int value) {
+    return ZeroFilled(value, 3);
+}
 
-std::string Utils::toStringForTime00Int(int value) { return ZeroFilled(value, 2); }
+std::string Utils::toStringForTime00Int(int value) {
+    return ZeroFilled(value, 2);
+}
 
 std::string Utils::getSystemTimeFormatForDay() {
     engine::LocalTime now = engine::WallClock::now();
     return toStringForTime0000Int(now.year) + toStringForTime000Int(now.day_of_year) +
-           toStringForTime00Int(now.hour) + toStringForTime00Int(now.minute) + toStringForTime00Int(now.second);
+           toStringForTime00Int(now.hour) + toStringForTime00Int(now.minute) +
+           toStringForTime00Int(now.second);
 }
 
 std::string Utils::getSystemTimeFormat() {
     engine::LocalTime now = engine::WallClock::now();
-    return toStringForTime0000Int(now.year) + toStringForTime00Int(now.month) + toStringForTime000Int(now.day) +
-           toStringForTime00Int(now.hour) + toStringForTime00Int(now.minute) + toStringForTime00Int(now.second);
+    return toStringForTime0000Int(now.year) + toStringForTime00Int(now.month) +
+           toStringForTime000Int(now.day) + toStringForTime00Int(now.hour) +
+           toStringForTime00Int(now.minute) + toStringForTime00Int(now.second);
 }
 
 int Utils::getSecondDistanceDate(const std::string &stamp, int seconds) {

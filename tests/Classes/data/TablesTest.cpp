@@ -89,7 +89,8 @@ TEST_F(TablesTest, MissingOrMistypedColumnsReadAsEmptyValues) {
 
 TEST(StaticDataColumnsTest, ReadersTypeCheckEveryColumn) {
     rapidjson::Document row;
-    row.Parse(R"({"n": 12, "f": 2.5, "s": "text", "list": "{3,7,12}", "bad_list": 5, "events": "[{107,3}.{115,2}]",
+    row.Parse(
+        R"({"n": 12, "f": 2.5, "s": "text", "list": "{3,7,12}", "bad_list": 5, "events": "[{107,3}.{115,2}]",
                  "rect": "{10,20}", "null": null})");
     ASSERT_TRUE(row.IsObject());
     EXPECT_EQ(StaticData::ReadInt(row, "n"), 12);
@@ -169,7 +170,8 @@ TEST_F(TablesTest, DeeplyNestedDataLoadsWithoutExhaustingTheStack) {
 // Two files missing at once: the one loaded earlier in the fixed order is the one reported.
 TEST_F(TablesTest, TablesLoadInTheirFixedOrder) {
     const std::vector<int> config_order = {5, 6, 16};
-    const std::vector<int> game_order = {17, 18, 1, 2, 15, 3, 9, 10, 11, 12, 8, 13, 4, 14, 19, 21, 20, 22, 23};
+    const std::vector<int> game_order = {17, 18, 1, 2,  15, 3,  9,  10, 11, 12,
+                                         8,  13, 4, 14, 19, 21, 20, 22, 23};
     for (const std::vector<int> *order : {&config_order, &game_order}) {
         for (size_t i = 0; i + 1 < order->size(); ++i) {
             const int earlier = (*order)[i];

@@ -69,14 +69,10 @@ TEST(UtilsTest, BracketListsSplitIntoBraceLists) {
         IntLists expected;
     };
     const Case cases[] = {
-        {"[]", {}},
-        {"", {}},
-        {"[{1}]", {{1}}},
-        {"[{107,3}.{115,2}]", {{107, 3}, {115, 2}}},
-        {"[{}]", {{}}},
-        {"[{1,2}.]", {{1, 2}, {}}},
-        {"{1,2}", {}},
-        {"[{1,2}.{3}", {{1, 2}, {3}}},
+        {"[]", {}},       {"", {}},
+        {"[{1}]", {{1}}}, {"[{107,3}.{115,2}]", {{107, 3}, {115, 2}}},
+        {"[{}]", {{}}},   {"[{1,2}.]", {{1, 2}, {}}},
+        {"{1,2}", {}},    {"[{1,2}.{3}", {{1, 2}, {3}}},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(Utils::SplitString2dToInt(c.text, "."), c.expected) << "text: " << c.text;
@@ -91,7 +87,8 @@ TEST(UtilsTest, IntListsWrittenAsBracketListsReadBackTheSame) {
     const IntLists samples[] = {{}, {{1}}, {{6, 40}, {2, 95}}, {{1, -5}, {}, {7, INT_MAX, INT_MIN}}};
     for (const IntLists &lists : samples) {
         for (const char *separator : {".", "|"}) {
-            EXPECT_EQ(Utils::SplitString2dToInt(Utils::IntArrayToSplitString(lists, separator), separator), lists);
+            EXPECT_EQ(Utils::SplitString2dToInt(Utils::IntArrayToSplitString(lists, separator), separator),
+                      lists);
         }
     }
 }
@@ -102,10 +99,18 @@ TEST(UtilsTest, IntegersReadTheLeadingNumberAndClampInsteadOfOverflowing) {
         int expected;
     };
     const Case cases[] = {
-        {nullptr, 0},          {"", 0},           {"12ab", 12},
-        {"ab", 0},             {"  -7", -7},      {"+5", 5},
-        {"-", 0},              {"0042", 42},      {"2147483647", INT_MAX},
-        {"-2147483648", INT_MIN}, {"99999999999999999999", INT_MAX}, {"-99999999999999999999", INT_MIN},
+        {nullptr, 0},
+        {"", 0},
+        {"12ab", 12},
+        {"ab", 0},
+        {"  -7", -7},
+        {"+5", 5},
+        {"-", 0},
+        {"0042", 42},
+        {"2147483647", INT_MAX},
+        {"-2147483648", INT_MIN},
+        {"99999999999999999999", INT_MAX},
+        {"-99999999999999999999", INT_MIN},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(Utils::toInt(c.text), c.expected) << "text: " << (c.text ? c.text : "(null)");

@@ -63,9 +63,9 @@ TEST_F(AudioEngineTest, ResumeAllBringsBackOnlyWhatPauseAllPaused) {
     int music = AudioEngine::play2d("music.ogg", true);
     int loop = AudioEngine::play2d("rain.ogg", true);
     int effect = AudioEngine::play2d("click.ogg");
-    AudioEngine::pause(music);  // music switched off
-    AudioEngine::pauseAll();    // the app goes to the background
-    AudioEngine::pause(effect); // paused on its own while in the background
+    AudioEngine::pause(music);   // music switched off
+    AudioEngine::pauseAll();     // the app goes to the background
+    AudioEngine::pause(effect);  // paused on its own while in the background
     for (int id : {music, loop, effect}) EXPECT_EQ(AudioEngine::getState(id), AudioState::PAUSED);
 
     AudioEngine::resumeAll();

@@ -10,6 +10,7 @@
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/audio/SimpleAudioEngine.h"
 #include "engine/core/Director.h"
+#include "engine/core/Engine.h"
 #include "engine/platform/FileUtils.h"
 #include "support/FixtureFiles.h"
 #include "support/TempDir.h"
@@ -18,12 +19,7 @@ class AudioFixture : public ::testing::Test {
 protected:
     void SetUp() override { engine::FileUtils::getInstance()->setResourceRoot(root_.path()); }
 
-    void TearDown() override {
-        engine::SimpleAudioEngine::reset();
-        engine::AudioEngine::reset();
-        engine::Director::destroyInstance();
-        engine::FileUtils::destroyInstance();
-    }
+    void TearDown() override { engine::resetAll(); }
 
     engine::RecordingAudioBackend &recorder() { return *engine::AudioEngine::getRecordingBackend(); }
 
@@ -31,7 +27,9 @@ protected:
         for (int i = 0; i < frames; ++i) engine::Director::getInstance()->mainLoop(1.0f / 60.0f);
     }
 
-    void writeFile(const std::string &name, const std::string &bytes) { FixtureFiles(root_.path()).Write(name, bytes); }
+    void writeFile(const std::string &name, const std::string &bytes) {
+        FixtureFiles(root_.path()).Write(name, bytes);
+    }
 
     // A mono 16-bit PCM WAV of the given length.
     static std::string wav(int sampleRate, double seconds) {

@@ -21,8 +21,8 @@ public:
         if (on_notice_) on_notice_();
     }
     void observe(const std::string &notice, Ref *object = nullptr) {
-        NotificationCenter::getInstance()->addObserver(this, engine::callfuncO_selector(&Watcher::onNotice), notice,
-                                                       object);
+        NotificationCenter::getInstance()->addObserver(this, engine::callfuncO_selector(&Watcher::onNotice),
+                                                       notice, object);
     }
 
     std::vector<std::string> *log_;

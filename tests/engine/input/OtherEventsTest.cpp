@@ -1,5 +1,4 @@
 #include "InputFixture.h"
-
 #include "engine/input/EventCustom.h"
 #include "engine/input/EventListenerAcceleration.h"
 #include "engine/input/EventListenerCustom.h"
@@ -54,11 +53,12 @@ TEST_F(InputFixture, CustomEventsReachListenersOfTheirNameWithTheData) {
 
 TEST_F(InputFixture, AccelerationSamplesArriveOnlyWhileEnabled) {
     std::vector<double> ys;
-    auto *listener = engine::EventListenerAcceleration::create([&](engine::Acceleration *sample, engine::Event *) {
-        ys.push_back(sample->y);
-        EXPECT_EQ(0.5, sample->x);
-        EXPECT_EQ(2.5, sample->timestamp);
-    });
+    auto *listener =
+        engine::EventListenerAcceleration::create([&](engine::Acceleration *sample, engine::Event *) {
+            ys.push_back(sample->y);
+            EXPECT_EQ(0.5, sample->x);
+            EXPECT_EQ(2.5, sample->timestamp);
+        });
     dispatcher_->addEventListenerWithSceneGraphPriority(listener, addNode(scene_, "tool"));
     engine::Acceleration sample{0.5, -1.0, 0.25, 2.5};
 

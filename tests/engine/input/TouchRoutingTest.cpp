@@ -1,5 +1,4 @@
 #include "InputFixture.h"
-
 #include "engine/input/EventListenerKeyboard.h"
 #include "engine/scene/TransitionFade.h"
 

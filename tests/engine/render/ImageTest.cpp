@@ -102,6 +102,18 @@ TEST_F(ImageTest, PixelsAreAddressedFromTheTopRowAndOutsideIsTransparent) {
     EXPECT_EQ(image.getPixel(-1, 0), Color4B(0, 0, 0, 0));
 }
 
+TEST_F(ImageTest, RelativeSaveNameGoesUnderTheWritablePath) {
+    ASSERT_TRUE(engine::FileUtils::getInstance()->setWritablePath(path("save")));
+    const unsigned char pixel[] = {9, 8, 7, 6};
+    Image image;
+    ASSERT_TRUE(image.initWithRawData(pixel, 1, 1));
+    ASSERT_TRUE(image.saveToFile("cc.png"));
+    Image back;
+    ASSERT_TRUE(back.initWithImageFile(path("save/cc.png")));
+    EXPECT_EQ(back.getPixel(0, 0), Color4B(9, 8, 7, 6));
+    EXPECT_FALSE(image.saveToFile("../escape.png"));
+}
+
 TEST_F(ImageTest, RefusesRawDataWithoutPixelsAndSavingAnEmptyImage) {
     const unsigned char one[] = {1, 2, 3, 4};
     Image image;

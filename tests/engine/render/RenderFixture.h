@@ -12,9 +12,9 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
+#include "engine/core/Engine.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/GLProgramCache.h"
-#include "engine/render/GLProgramStateCache.h"
 #include "engine/render/Image.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
@@ -42,14 +42,7 @@ protected:
         nftw(root_.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
     }
 
-    static void resetSingletons() {
-        engine::PoolManager::getInstance()->getCurrentPool()->clear();
-        engine::SpriteFrameCache::destroyInstance();
-        engine::GLProgramStateCache::destroyInstance();
-        engine::GLProgramCache::destroyInstance();
-        engine::TextureCache::destroyInstance();
-        engine::FileUtils::destroyInstance();
-    }
+    static void resetSingletons() { engine::resetAll(); }
 
     // Absolute path of a resource name; folders on the way are made.
     std::string path(const std::string &name) const {

@@ -62,6 +62,8 @@ TEST_F(SpriteFrameCacheTest, DamagedSheetsAddNothingAndLogOneErrorNamingTheFile)
              "bad": { "rect": [0, 0, 1] } } })"},
         {"text_rotated.plist",
          R"({ "format": "spritesheet", "texture": "a.png", "frames": { "a": { "rect": [0, 0, 1, 1], "rotated": "no" } } })"},
+        {"huge.plist",
+         R"({ "format": "spritesheet", "texture": "a.png", "frames": { "a": { "rect": [0, 0, 1e300, 1] } } })"},
         {"negative.plist",
          R"({ "format": "spritesheet", "texture": "a.png", "frames": { "a": { "rect": [0, 0, -1, 1] } } })"},
     };

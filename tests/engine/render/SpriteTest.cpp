@@ -143,6 +143,7 @@ TEST_F(SpriteTest, SpriteHoldsItsTextureAndFrame) {
     SpriteFrame *plain = frame("plain.png");
     sprite->setSpriteFrame(plain);
     SpriteFrameCache::getInstance()->removeSpriteFrames();
+    engine::PoolManager::getInstance()->getCurrentPool()->clear();  // the end of the frame
     EXPECT_EQ(sprite->getSpriteFrame(), plain);
     EXPECT_EQ(plain->getReferenceCount(), 1u);
     sprite->release();

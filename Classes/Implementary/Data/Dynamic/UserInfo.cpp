@@ -13,4 +13,6 @@ bool UserInfo::Initialize() {
     return true;
 }
 
-void UserInfo::Clear() { engine::PoolManager::destroyInstance(); }
+void UserInfo::Clear() {
+    engine::PoolManager::destroyInstance();
+}

@@ -5,7 +5,9 @@ AniTbl *AniTbl::SharedAniTbl() {
     return &instance;
 }
 
-AniTbl::~AniTbl() { Clear(); }
+AniTbl::~AniTbl() {
+    Clear();
+}
 
 bool AniTbl::Load(const std::string &path) {
     return LoadRows(path, [](const rapidjson::Value &) {});

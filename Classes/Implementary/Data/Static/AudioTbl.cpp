@@ -5,7 +5,9 @@ AudioTbl *AudioTbl::SharedAudioTbl() {
     return &instance;
 }
 
-AudioTbl::~AudioTbl() { Clear(); }
+AudioTbl::~AudioTbl() {
+    Clear();
+}
 
 bool AudioTbl::Load(const std::string &path) {
     return LoadRows(path, [](const rapidjson::Value &) {});

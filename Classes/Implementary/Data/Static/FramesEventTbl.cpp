@@ -5,7 +5,9 @@ FramesEventTbl *FramesEventTbl::SharedFramesEventTbl() {
     return &instance;
 }
 
-FramesEventTbl::~FramesEventTbl() { Clear(); }
+FramesEventTbl::~FramesEventTbl() {
+    Clear();
+}
 
 bool FramesEventTbl::Load(const std::string &path) {
     return LoadRows(path, [](const rapidjson::Value &) {});

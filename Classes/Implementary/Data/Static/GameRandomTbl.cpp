@@ -5,7 +5,9 @@ GameRandomTbl *GameRandomTbl::SharedGameRandomTbl() {
     return &instance;
 }
 
-GameRandomTbl::~GameRandomTbl() { Clear(); }
+GameRandomTbl::~GameRandomTbl() {
+    Clear();
+}
 
 bool GameRandomTbl::Load(const std::string &path) {
     return LoadRows(path, [](const rapidjson::Value &) {});

@@ -5,7 +5,9 @@ GameStringTbl *GameStringTbl::SharedGameStringTbl() {
     return &instance;
 }
 
-GameStringTbl::~GameStringTbl() { Clear(); }
+GameStringTbl::~GameStringTbl() {
+    Clear();
+}
 
 bool GameStringTbl::Load(const std::string &path) {
     return LoadRows(path, [](const rapidjson::Value &) {});

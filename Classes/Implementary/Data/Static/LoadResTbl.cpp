@@ -5,7 +5,9 @@ LoadResTbl *LoadResTbl::SharedLoadResTbl() {
     return &instance;
 }
 
-LoadResTbl::~LoadResTbl() { Clear(); }
+LoadResTbl::~LoadResTbl() {
+    Clear();
+}
 
 bool LoadResTbl::Load(const std::string &path) {
     return LoadRows(path, [](const rapidjson::Value &) {});

@@ -5,7 +5,9 @@ ParticleTbl *ParticleTbl::SharedParticalTbl() {
     return &instance;
 }
 
-ParticleTbl::~ParticleTbl() { Clear(); }
+ParticleTbl::~ParticleTbl() {
+    Clear();
+}
 
 bool ParticleTbl::Load(const std::string &path) {
     return LoadRows(path, [](const rapidjson::Value &) {});

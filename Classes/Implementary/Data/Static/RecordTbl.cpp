@@ -5,7 +5,9 @@ RecordTbl *RecordTbl::SharedRecordTbl() {
     return &instance;
 }
 
-RecordTbl::~RecordTbl() { Clear(); }
+RecordTbl::~RecordTbl() {
+    Clear();
+}
 
 bool RecordTbl::Load(const std::string &path) {
     return LoadRows(path, [this](const rapidjson::Value &row) {
@@ -21,4 +23,6 @@ Record *RecordTbl::record(int id) const {
     return FindRow(records_, id);
 }
 
-void RecordTbl::Clear() { ClearRows(records_); }
+void RecordTbl::Clear() {
+    ClearRows(records_);
+}

@@ -1,12 +1,12 @@
 #pragma once
 // Base of every static table: owns the parsed document of the last file the table read and the
 // typed column readers that every table uses, so nothing a data file holds can crash a load.
+#include <rapidjson/document.h>
+
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
-
-#include <rapidjson/document.h>
 
 #include "engine/base/Rect.h"
 #include "engine/base/Ref.h"

@@ -5,7 +5,9 @@ StaticEconomyTbl *StaticEconomyTbl::SharedStaticEconomyTbl() {
     return &instance;
 }
 
-StaticEconomyTbl::~StaticEconomyTbl() { Clear(); }
+StaticEconomyTbl::~StaticEconomyTbl() {
+    Clear();
+}
 
 bool StaticEconomyTbl::Load(const std::string &path) {
     return LoadRows(path, [](const rapidjson::Value &) {});

@@ -5,7 +5,9 @@ StaticGoodTbl *StaticGoodTbl::SharedStaticGoodTbl() {
     return &instance;
 }
 
-StaticGoodTbl::~StaticGoodTbl() { Clear(); }
+StaticGoodTbl::~StaticGoodTbl() {
+    Clear();
+}
 
 bool StaticGoodTbl::Load(const std::string &path) {
     return LoadRows(path, [](const rapidjson::Value &) {});

@@ -5,7 +5,9 @@ StaticMissionTbl *StaticMissionTbl::SharedStaticMissionTbl() {
     return &instance;
 }
 
-StaticMissionTbl::~StaticMissionTbl() { Clear(); }
+StaticMissionTbl::~StaticMissionTbl() {
+    Clear();
+}
 
 bool StaticMissionTbl::Load(const std::string &path) {
     return LoadRows(path, [](const rapidjson::Value &) {});

@@ -5,7 +5,9 @@ StaticMonsterTbl *StaticMonsterTbl::SharedStaticMonsterTbl() {
     return &instance;
 }
 
-StaticMonsterTbl::~StaticMonsterTbl() { Clear(); }
+StaticMonsterTbl::~StaticMonsterTbl() {
+    Clear();
+}
 
 bool StaticMonsterTbl::Load(const std::string &path) {
     return LoadRows(path, [](const rapidjson::Value &) {});

@@ -5,7 +5,9 @@ StaticPaintingColorTbl *StaticPaintingColorTbl::SharedStaticPaintingColorTbl() {
     return &instance;
 }
 
-StaticPaintingColorTbl::~StaticPaintingColorTbl() { Clear(); }
+StaticPaintingColorTbl::~StaticPaintingColorTbl() {
+    Clear();
+}
 
 bool StaticPaintingColorTbl::Load(const std::string &path) {
     return LoadRows(path, [](const rapidjson::Value &) {});

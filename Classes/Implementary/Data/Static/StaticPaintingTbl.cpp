@@ -5,7 +5,9 @@ StaticPaintingTbl *StaticPaintingTbl::SharedStaticPaintingTbl() {
     return &instance;
 }
 
-StaticPaintingTbl::~StaticPaintingTbl() { Clear(); }
+StaticPaintingTbl::~StaticPaintingTbl() {
+    Clear();
+}
 
 bool StaticPaintingTbl::Load(const std::string &path) {
     return LoadRows(path, [](const rapidjson::Value &) {});

@@ -5,7 +5,9 @@ StaticPropTbl *StaticPropTbl::SharedStaticPropTbl() {
     return &instance;
 }
 
-StaticPropTbl::~StaticPropTbl() { Clear(); }
+StaticPropTbl::~StaticPropTbl() {
+    Clear();
+}
 
 bool StaticPropTbl::Load(const std::string &prop_path, const std::string &handler_path,
                          const std::string &dressup_path) {

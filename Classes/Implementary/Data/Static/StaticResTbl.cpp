@@ -5,7 +5,9 @@ StaticResTbl *StaticResTbl::SharedStaticResTbl() {
     return &instance;
 }
 
-StaticResTbl::~StaticResTbl() { Clear(); }
+StaticResTbl::~StaticResTbl() {
+    Clear();
+}
 
 bool StaticResTbl::Load(const std::string &path) {
     return LoadRows(path, [](const rapidjson::Value &) {});

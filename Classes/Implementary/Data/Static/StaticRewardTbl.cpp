@@ -5,7 +5,9 @@ StaticRewardTbl *StaticRewardTbl::SharedStaticRewardTbl() {
     return &instance;
 }
 
-StaticRewardTbl::~StaticRewardTbl() { Clear(); }
+StaticRewardTbl::~StaticRewardTbl() {
+    Clear();
+}
 
 bool StaticRewardTbl::Load(const std::string &path) {
     return LoadRows(path, [](const rapidjson::Value &) {});

@@ -5,7 +5,9 @@ StaticRoleTbl *StaticRoleTbl::SharedStaticRoleTbl() {
     return &instance;
 }
 
-StaticRoleTbl::~StaticRoleTbl() { Clear(); }
+StaticRoleTbl::~StaticRoleTbl() {
+    Clear();
+}
 
 bool StaticRoleTbl::Load(const std::string &path) {
     return LoadRows(path, [](const rapidjson::Value &) {});

@@ -5,7 +5,9 @@ StaticRoomTbl *StaticRoomTbl::SharedStaticRoomTbl() {
     return &instance;
 }
 
-StaticRoomTbl::~StaticRoomTbl() { Clear(); }
+StaticRoomTbl::~StaticRoomTbl() {
+    Clear();
+}
 
 bool StaticRoomTbl::Load(const std::string &path) {
     return LoadRows(path, [](const rapidjson::Value &) {});

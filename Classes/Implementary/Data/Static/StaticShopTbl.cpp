@@ -5,7 +5,9 @@ StaticShopTbl *StaticShopTbl::SharedStaticShopTbl() {
     return &instance;
 }
 
-StaticShopTbl::~StaticShopTbl() { Clear(); }
+StaticShopTbl::~StaticShopTbl() {
+    Clear();
+}
 
 bool StaticShopTbl::Load(const std::string &path) {
     return LoadRows(path, [](const rapidjson::Value &) {});

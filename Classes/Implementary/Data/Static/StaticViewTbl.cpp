@@ -5,7 +5,9 @@ StaticViewTbl *StaticViewTbl::SharedStaticViewTbl() {
     return &instance;
 }
 
-StaticViewTbl::~StaticViewTbl() { Clear(); }
+StaticViewTbl::~StaticViewTbl() {
+    Clear();
+}
 
 bool StaticViewTbl::Load(const std::string &path) {
     return LoadRows(path, [](const rapidjson::Value &) {});

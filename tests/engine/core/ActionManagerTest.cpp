@@ -1,0 +1,170 @@
+// The action manager: stepping order, timing, finishing, tags, pausing and re-entrant callbacks.
+#include "engine/core/ActionManager.h"
+
+#include <iterator>
+
+#include "CoreTestSupport.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/scene/Node.h"
+
+using namespace engine;
+using coretest::CallAfter;
+using coretest::TickAction;
+
+namespace {
+
+class ActionManagerTest : public coretest::EngineTest {
+protected:
+    // Frames are counted from the scene's first one.
+    ActionManagerTest() {
+        scene_ = runScene();
+        frame_ = 0;
+    }
+    Node *addNode() {
+        Node *node = Node::create();
+        scene_->addChild(node);
+        return node;
+    }
+    Scene *scene_ = nullptr;
+};
+
+TEST_F(ActionManagerTest, TargetsStepInOrderOfTheirFirstActionAndActionsInOrderRun) {
+    std::vector<std::string> order;
+    Node *a = addNode();
+    Node *b = addNode();
+    b->runAction(TickAction::create([&] { order.push_back("b1"); }));
+    a->runAction(TickAction::create([&] { order.push_back("a1"); }));
+    b->runAction(TickAction::create([&] { order.push_back("b2"); }));
+    step();
+    EXPECT_EQ(order, (std::vector<std::string>{"b1", "b2", "a1"}));
+}
+
+TEST_F(ActionManagerTest, DelaysEndInTheFirstFrameAtWhoseEndTheyAreOver) {
+    struct Case {
+        float delay;
+        int frame;
+    };
+    const Case cases[] = {{0.0f, 1}, {1.0f / 60.0f, 1}, {0.1f, 6}, {0.7f, 42}, {1.4f, 84}};
+    std::vector<int> fired(std::size(cases), -1);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        addNode()->runAction(CallAfter::create(cases[i].delay, [&fired, i, this] { fired[i] = frame(); }));
+    }
+    step(90);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(fired[i], cases[i].frame) << "delay " << cases[i].delay;
+    }
+}
+
+TEST_F(ActionManagerTest, FinishedActionIsStoppedAndReleasedAndSoIsItsTarget) {
+    Node *node = addNode();
+    node->retain();
+    PoolManager::getInstance()->getCurrentPool()->clear();
+    const unsigned int before = node->getReferenceCount();
+    TickAction *action = TickAction::create(nullptr, 2);
+    action->retain();
+    node->runAction(action);
+    EXPECT_EQ(node->getReferenceCount(), before + 1);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+    step(2);
+    EXPECT_TRUE(action->stopped());
+    EXPECT_EQ(action->steps(), 2);
+    EXPECT_EQ(action->getReferenceCount(), 1u);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(node->getReferenceCount(), before);
+    action->release();
+    node->release();
+}
+
+TEST_F(ActionManagerTest, CallbackMayStopItsNodesActionsAndRunNewOnes) {
+    Node *node = addNode();
+    std::vector<std::string> order;
+    TickAction *later = TickAction::create([&] { order.push_back("later"); });
+    node->runAction(TickAction::create([&] {
+        order.push_back("first@" + std::to_string(frame()));
+        if (frame() != 1) return;
+        node->stopAllActions();
+        node->runAction(TickAction::create([&] { order.push_back("new@" + std::to_string(frame())); }));
+    }));
+    node->runAction(later);
+    step(2);
+    // The stopped action never steps again, and the new one starts next frame.
+    EXPECT_EQ(order, (std::vector<std::string>{"first@1", "new@2"}));
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+}
+
+TEST_F(ActionManagerTest, CallbackMayRemoveItsNodeHoldingTheLastReference) {
+    Node *doomed = addNode();
+    Node *other = addNode();
+    int other_steps = 0;
+    doomed->runAction(TickAction::create([&] { doomed->removeFromParent(); }));
+    doomed->runAction(TickAction::create([] { FAIL() << "a cleaned-up node's action stepped"; }));
+    other->runAction(TickAction::create([&] { ++other_steps; }));
+    step(2);
+    EXPECT_EQ(scene_->getChildrenCount(), 1u);
+    EXPECT_EQ(other_steps, 2);
+}
+
+TEST_F(ActionManagerTest, CallFuncMayRemoveItsOwnNode) {
+    Node *node = addNode();
+    bool called = false;
+    node->runAction(CallFunc::create([&] {
+        called = true;
+        node->removeFromParent();
+    }));
+    step(2);
+    EXPECT_TRUE(called);
+    EXPECT_EQ(scene_->getChildrenCount(), 0u);
+}
+
+TEST_F(ActionManagerTest, TagsFindAndRemoveActions) {
+    Node *node = addNode();
+    TickAction *first = TickAction::create(nullptr);
+    TickAction *second = TickAction::create(nullptr);
+    TickAction *untagged = TickAction::create(nullptr);
+    first->setTag(7);
+    second->setTag(7);
+    node->runAction(first);
+    node->runAction(second);
+    node->runAction(untagged);
+    EXPECT_EQ(node->getActionByTag(7), first);
+    EXPECT_EQ(node->getActionByTag(8), nullptr);
+    node->stopActionByTag(7);
+    EXPECT_EQ(node->getActionByTag(7), second);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 2u);
+    node->runAction(first);
+    node->stopAllActionsByTag(7);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+    node->stopAction(untagged);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+    // Removal takes the action off its target without stop().
+    EXPECT_FALSE(untagged->stopped());
+    EXPECT_EQ(untagged->getTarget(), nullptr);
+}
+
+TEST_F(ActionManagerTest, PausedTargetDoesNotStep) {
+    Node *node = addNode();
+    TickAction *action = TickAction::create(nullptr);
+    node->runAction(action);
+    director()->getActionManager()->pauseTarget(node);
+    step(3);
+    EXPECT_EQ(action->steps(), 0);
+    director()->getActionManager()->resumeTarget(node);
+    step(3);
+    EXPECT_EQ(action->steps(), 3);
+}
+
+TEST_F(ActionManagerTest, ActionsAddedToANewTargetDuringAFrameFirstStepNextFrame) {
+    Node *first = addNode();
+    Node *second = addNode();
+    TickAction *added = TickAction::create(nullptr);
+    first->runAction(TickAction::create([&] {
+        if (frame() == 1) second->runAction(added);
+    }));
+    step();
+    EXPECT_EQ(added->steps(), 0);
+    step();
+    EXPECT_EQ(added->steps(), 1);
+}
+
+}  // namespace
