@@ -16,7 +16,7 @@ class Node;
 
 class Action : public Ref {
 public:
-    static const int INVALID_TAG = -1;
+    static constexpr int INVALID_TAG = -1;
     static constexpr double kTimeEpsilon = 1e-6;
 
     // Autoreleased copy made from the same recipe (the tag is not copied); null when not cloneable.

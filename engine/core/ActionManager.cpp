@@ -32,6 +32,13 @@ ActionManager::Entry *ActionManager::entryFor(const Node *target) const {
 
 void ActionManager::addAction(Action *action, Node *target, bool paused) {
     if (!action || !target) return;
+    // One action object runs in one place at a time; a second run would step it twice a frame.
+    if (Entry *owner = entryFor(action->getOriginalTarget())) {
+        if (std::find(owner->actions.begin(), owner->actions.end(), action) != owner->actions.end()) {
+            Log::error("ActionManager", "addAction: the action is already running");
+            return;
+        }
+    }
     Entry *entry = entryFor(target);
     if (!entry) {
         entry = new Entry();
@@ -40,9 +47,6 @@ void ActionManager::addAction(Action *action, Node *target, bool paused) {
         target->retain();
         entries_.push_back(entry);
         by_target_[target] = entry;
-    } else if (std::find(entry->actions.begin(), entry->actions.end(), action) != entry->actions.end()) {
-        Log::error("ActionManager", "action already runs on this target");
-        return;
     }
     action->retain();
     entry->actions.push_back(action);

@@ -29,7 +29,9 @@ Director *Director::getInstance() {
     return g_director;
 }
 
-Director *Director::peekInstance() { return g_director; }
+Director *Director::peekInstance() {
+    return g_director;
+}
 
 void Director::destroyInstance() {
     Director *director = g_director;
@@ -85,15 +87,25 @@ void Director::purgeScenes() {
     safeRelease(next_);
 }
 
-void Director::setOpenGLView(GLView *view) { setRetained(view_, view); }
+void Director::setOpenGLView(GLView *view) {
+    setRetained(view_, view);
+}
 
-Size Director::getWinSize() const { return view_ ? view_->getDesignResolutionSize() : Size::ZERO; }
+Size Director::getWinSize() const {
+    return view_ ? view_->getDesignResolutionSize() : Size::ZERO;
+}
 
-Size Director::getVisibleSize() const { return view_ ? view_->getVisibleSize() : Size::ZERO; }
+Size Director::getVisibleSize() const {
+    return view_ ? view_->getVisibleSize() : Size::ZERO;
+}
 
-Vec2 Director::getVisibleOrigin() const { return view_ ? view_->getVisibleOrigin() : Vec2::ZERO; }
+Vec2 Director::getVisibleOrigin() const {
+    return view_ ? view_->getVisibleOrigin() : Vec2::ZERO;
+}
 
-void Director::setNext(Scene *scene) { setRetained(next_, scene); }
+void Director::setNext(Scene *scene) {
+    setRetained(next_, scene);
+}
 
 void Director::runWithScene(Scene *scene) {
     if (!scene) return;
@@ -149,7 +161,9 @@ void Director::popToRootScene() {
     for (Scene *scene : popped) scene->release();
 }
 
-TransitionScene *Director::runningTransition() const { return dynamic_cast<TransitionScene *>(running_); }
+TransitionScene *Director::runningTransition() const {
+    return dynamic_cast<TransitionScene *>(running_);
+}
 
 Scene *Director::getRunningScene() const {
     TransitionScene *transition = runningTransition();

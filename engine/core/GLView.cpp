@@ -26,9 +26,13 @@ GLView *GLView::createWithRect(const std::string &view_name, const Rect &rect, f
     return view;
 }
 
-void GLView::setGLContextAttrs(const GLContextAttrs &attrs) { g_context_attrs = attrs; }
+void GLView::setGLContextAttrs(const GLContextAttrs &attrs) {
+    g_context_attrs = attrs;
+}
 
-GLContextAttrs GLView::getGLContextAttrs() { return g_context_attrs; }
+GLContextAttrs GLView::getGLContextAttrs() {
+    return g_context_attrs;
+}
 
 void GLView::setFrameSize(float width, float height) {
     frame_size_ = Size(width, height);
@@ -53,9 +57,14 @@ void GLView::updateScale() {
     scale_x_ = frame_size_.width / design_size_.width;
     scale_y_ = frame_size_.height / design_size_.height;
     switch (policy_) {
-        case ResolutionPolicy::SHOW_ALL: scale_x_ = scale_y_ = std::min(scale_x_, scale_y_); break;
-        case ResolutionPolicy::NO_BORDER: scale_x_ = scale_y_ = std::max(scale_x_, scale_y_); break;
-        case ResolutionPolicy::EXACT_FIT: break;
+        case ResolutionPolicy::SHOW_ALL:
+            scale_x_ = scale_y_ = std::min(scale_x_, scale_y_);
+            break;
+        case ResolutionPolicy::NO_BORDER:
+            scale_x_ = scale_y_ = std::max(scale_x_, scale_y_);
+            break;
+        case ResolutionPolicy::EXACT_FIT:
+            break;
         case ResolutionPolicy::FIXED_HEIGHT:
             scale_x_ = scale_y_;
             design_size_.width = std::ceil(frame_size_.width / scale_x_);
@@ -77,7 +86,8 @@ Size GLView::getVisibleSize() const {
 Vec2 GLView::getVisibleOrigin() const {
     if (policy_ == ResolutionPolicy::NO_BORDER && has_design_) {
         Size visible = getVisibleSize();
-        return Vec2((design_size_.width - visible.width) * 0.5f, (design_size_.height - visible.height) * 0.5f);
+        return Vec2((design_size_.width - visible.width) * 0.5f,
+                    (design_size_.height - visible.height) * 0.5f);
     }
     return Vec2::ZERO;
 }

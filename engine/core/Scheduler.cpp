@@ -161,8 +161,8 @@ void Scheduler::schedule(const std::function<void(float)> &callback, void *targe
     flushRetired();
 }
 
-void Scheduler::schedule(const std::function<void(float)> &callback, void *target, float interval, bool paused,
-                         const std::string &key) {
+void Scheduler::schedule(const std::function<void(float)> &callback, void *target, float interval,
+                         bool paused, const std::string &key) {
     schedule(callback, target, interval, REPEAT_FOREVER, 0.0f, paused, key);
 }
 
@@ -186,7 +186,8 @@ bool Scheduler::isScheduled(const std::string &key, const void *target) const {
     return target && findTimer(target, nullptr, &key);
 }
 
-Scheduler::Timer *Scheduler::findTimer(const void *target, SEL_SCHEDULE selector, const std::string *key) const {
+Scheduler::Timer *Scheduler::findTimer(const void *target, SEL_SCHEDULE selector,
+                                       const std::string *key) const {
     auto found = targets_.find(target);
     if (found == targets_.end()) return nullptr;
     for (Timer *timer : found->second.timers) {
@@ -195,8 +196,8 @@ Scheduler::Timer *Scheduler::findTimer(const void *target, SEL_SCHEDULE selector
     return nullptr;
 }
 
-void Scheduler::scheduleUpdateCallback(void *target, Ref *ref, std::function<void(float)> callback, int priority,
-                                       bool paused) {
+void Scheduler::scheduleUpdateCallback(void *target, Ref *ref, std::function<void(float)> callback,
+                                       int priority, bool paused) {
     TargetState &state = stateFor(target, paused);
     UpdateEntry *old = state.update;
     if (old && old->priority == priority) return;
@@ -281,7 +282,8 @@ void Scheduler::retireUpdate(UpdateEntry *entry) {
 
 void Scheduler::forgetIfEmpty(void *target) {
     auto found = targets_.find(target);
-    if (found != targets_.end() && !found->second.update && found->second.timers.empty()) targets_.erase(found);
+    if (found != targets_.end() && !found->second.update && found->second.timers.empty())
+        targets_.erase(found);
 }
 
 void Scheduler::flushRetired() {
@@ -292,8 +294,9 @@ void Scheduler::flushRetired() {
         timers.swap(retired_timers_);
         updates.swap(retired_updates_);
         if (!timers.empty()) {
-            timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const Timer *t) { return t->dead; }),
-                          timers_.end());
+            timers_.erase(
+                std::remove_if(timers_.begin(), timers_.end(), [](const Timer *t) { return t->dead; }),
+                timers_.end());
         }
         if (!updates.empty()) {
             updates_.erase(std::remove_if(updates_.begin(), updates_.end(),

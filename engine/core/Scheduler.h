@@ -22,9 +22,9 @@ SEL_SCHEDULE schedule_selector(void (T::*method)(float)) {
 
 class Scheduler : public Ref {
 public:
-    static const unsigned int REPEAT_FOREVER = 0xfffffffe;
+    static constexpr unsigned int REPEAT_FOREVER = 0xfffffffe;
     // The director's own updates (the action manager); they run first and survive unscheduleAll.
-    static const int PRIORITY_SYSTEM = INT_MIN;
+    static constexpr int PRIORITY_SYSTEM = INT_MIN;
 
     Scheduler();
     ~Scheduler() override;
@@ -37,8 +37,8 @@ public:
     void schedule(SEL_SCHEDULE selector, Ref *target, float interval, unsigned int repeat, float delay,
                   bool paused);
     void schedule(SEL_SCHEDULE selector, Ref *target, float interval, bool paused);
-    void schedule(const std::function<void(float)> &callback, void *target, float interval, unsigned int repeat,
-                  float delay, bool paused, const std::string &key);
+    void schedule(const std::function<void(float)> &callback, void *target, float interval,
+                  unsigned int repeat, float delay, bool paused, const std::string &key);
     void schedule(const std::function<void(float)> &callback, void *target, float interval, bool paused,
                   const std::string &key);
     void unschedule(SEL_SCHEDULE selector, Ref *target);
@@ -52,7 +52,8 @@ public:
         if (!target) return;
         Ref *ref = nullptr;
         if constexpr (std::is_base_of<Ref, T>::value) ref = target;
-        scheduleUpdateCallback(target, ref, [target](float dt) { target->update(dt); }, priority, paused);
+        scheduleUpdateCallback(
+            target, ref, [target](float dt) { target->update(dt); }, priority, paused);
     }
     void unscheduleUpdate(void *target);
     void unscheduleAllForTarget(void *target);

@@ -1,10 +1,10 @@
 #pragma once
-// A named piece of a texture: the rectangle in pixels, whether the sheet stored it rotated, and how a
-// trimmed piece sits inside its original (untrimmed) size.
+// A named region of a texture: the rectangle in pixels, whether the sheet stored it rotated, and how a
+// trimmed region sits inside its original (untrimmed) size.
 //
 // The rectangle is in texture pixels, x from the left column and y from the top row, as images store
-// them; its size is the piece as shown. A rotated piece occupies (x, y, height, width) in the
-// texture, turned 90 degrees clockwise. The offset moves the piece's centre from the centre of the
+// them; its size is the region as shown. A rotated region occupies (x, y, height, width) in the
+// texture, turned 90 degrees clockwise. The offset moves the region's centre from the centre of the
 // original size (y up).
 #include <string>
 

@@ -22,9 +22,13 @@ bool Layer::init() {
     return true;
 }
 
-LayerColor *LayerColor::create() { return create(Color4B(0, 0, 0, 0), 0.0f, 0.0f); }
+LayerColor *LayerColor::create() {
+    return create(Color4B(0, 0, 0, 0), 0.0f, 0.0f);
+}
 
-LayerColor *LayerColor::create(const Color4B &color) { return create(color, 0.0f, 0.0f); }
+LayerColor *LayerColor::create(const Color4B &color) {
+    return create(color, 0.0f, 0.0f);
+}
 
 LayerColor *LayerColor::create(const Color4B &color, float width, float height) {
     LayerColor *layer = new LayerColor();
@@ -36,9 +40,13 @@ LayerColor *LayerColor::create(const Color4B &color, float width, float height) 
     return layer;
 }
 
-bool LayerColor::init() { return initWithColor(Color4B(0, 0, 0, 0)); }
+bool LayerColor::init() {
+    return initWithColor(Color4B(0, 0, 0, 0));
+}
 
-bool LayerColor::initWithColor(const Color4B &color) { return initWithColor(color, 0.0f, 0.0f); }
+bool LayerColor::initWithColor(const Color4B &color) {
+    return initWithColor(color, 0.0f, 0.0f);
+}
 
 bool LayerColor::initWithColor(const Color4B &color, float width, float height) {
     if (!Layer::init()) return false;
@@ -48,11 +56,17 @@ bool LayerColor::initWithColor(const Color4B &color, float width, float height) 
     return true;
 }
 
-void LayerColor::changeWidth(float width) { setContentSize(Size(width, content_size_.height)); }
+void LayerColor::changeWidth(float width) {
+    setContentSize(Size(width, content_size_.height));
+}
 
-void LayerColor::changeHeight(float height) { setContentSize(Size(content_size_.width, height)); }
+void LayerColor::changeHeight(float height) {
+    setContentSize(Size(content_size_.width, height));
+}
 
-void LayerColor::changeWidthAndHeight(float width, float height) { setContentSize(Size(width, height)); }
+void LayerColor::changeWidthAndHeight(float width, float height) {
+    setContentSize(Size(width, height));
+}
 
 Color4B LayerColor::getColor4B() const {
     return Color4B(real_color_.r, real_color_.g, real_color_.b, real_opacity_);

@@ -92,7 +92,9 @@ Node *Node::create() {
     return node;
 }
 
-bool Node::init() { return true; }
+bool Node::init() {
+    return true;
+}
 
 // ---- tree ----
 
@@ -187,7 +189,9 @@ void Node::removeChildByName(const std::string &name, bool cleanup) {
     if (Node *child = getChildByName(name)) removeChild(child, cleanup);
 }
 
-void Node::removeAllChildren() { removeAllChildrenWithCleanup(true); }
+void Node::removeAllChildren() {
+    removeAllChildrenWithCleanup(true);
+}
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
     forEachHeld(children_, [this, cleanup](Node *child) {
@@ -195,7 +199,9 @@ void Node::removeAllChildrenWithCleanup(bool cleanup) {
     });
 }
 
-void Node::removeFromParent() { removeFromParentAndCleanup(true); }
+void Node::removeFromParent() {
+    removeFromParentAndCleanup(true);
+}
 
 void Node::removeFromParentAndCleanup(bool cleanup) {
     if (parent_) parent_->removeChild(this, cleanup);
@@ -247,7 +253,9 @@ void Node::setLocalZOrder(int z) {
     }
 }
 
-void Node::setUserObject(Ref *object) { setRetained(user_object_, object); }
+void Node::setUserObject(Ref *object) {
+    setRetained(user_object_, object);
+}
 
 std::string Node::getAttribute(const std::string &key) const {
     auto found = attributes_.find(key);
@@ -256,48 +264,72 @@ std::string Node::getAttribute(const std::string &key) const {
 
 // ---- geometry ----
 
-void Node::setPosition(const Vec2 &position) { position_ = position; }
+void Node::setPosition(const Vec2 &position) {
+    position_ = position;
+}
 
-void Node::setAnchorPoint(const Vec2 &anchor) { anchor_point_ = anchor; }
+void Node::setAnchorPoint(const Vec2 &anchor) {
+    anchor_point_ = anchor;
+}
 
 Vec2 Node::getAnchorPointInPoints() const {
     return Vec2(anchor_point_.x * content_size_.width, anchor_point_.y * content_size_.height);
 }
 
-void Node::setIgnoreAnchorPointForPosition(bool ignore) { ignore_anchor_for_position_ = ignore; }
+void Node::setIgnoreAnchorPointForPosition(bool ignore) {
+    ignore_anchor_for_position_ = ignore;
+}
 
-void Node::setContentSize(const Size &size) { content_size_ = size; }
+void Node::setContentSize(const Size &size) {
+    content_size_ = size;
+}
 
-void Node::setScale(float scale) { scale_x_ = scale_y_ = scale; }
+void Node::setScale(float scale) {
+    scale_x_ = scale_y_ = scale;
+}
 
 void Node::setScale(float scale_x, float scale_y) {
     scale_x_ = scale_x;
     scale_y_ = scale_y;
 }
 
-void Node::setScaleX(float scale_x) { scale_x_ = scale_x; }
+void Node::setScaleX(float scale_x) {
+    scale_x_ = scale_x;
+}
 
-void Node::setScaleY(float scale_y) { scale_y_ = scale_y; }
+void Node::setScaleY(float scale_y) {
+    scale_y_ = scale_y;
+}
 
 void Node::setRotation(float degrees) {
     rotation_x_ = rotation_y_ = degrees;
     rotation_3d_.z = degrees;
 }
 
-void Node::setRotationSkewX(float degrees) { rotation_x_ = degrees; }
+void Node::setRotationSkewX(float degrees) {
+    rotation_x_ = degrees;
+}
 
-void Node::setRotationSkewY(float degrees) { rotation_y_ = degrees; }
+void Node::setRotationSkewY(float degrees) {
+    rotation_y_ = degrees;
+}
 
 void Node::setRotation3D(const Vec3 &degrees) {
     rotation_3d_ = degrees;
     rotation_x_ = rotation_y_ = degrees.z;
 }
 
-Vec3 Node::getRotation3D() const { return Vec3(rotation_3d_.x, rotation_3d_.y, rotation_x_); }
+Vec3 Node::getRotation3D() const {
+    return Vec3(rotation_3d_.x, rotation_3d_.y, rotation_x_);
+}
 
-void Node::setSkewX(float degrees) { skew_x_ = degrees; }
+void Node::setSkewX(float degrees) {
+    skew_x_ = degrees;
+}
 
-void Node::setSkewY(float degrees) { skew_y_ = degrees; }
+void Node::setSkewY(float degrees) {
+    skew_y_ = degrees;
+}
 
 // ---- opacity and colour ----
 
@@ -335,8 +367,9 @@ void Node::setColor(const Color3B &color) {
 }
 
 void Node::updateDisplayedColor(const Color3B &parent_color) {
-    displayed_color_ = Color3B(scaleByte(real_color_.r, parent_color.r), scaleByte(real_color_.g, parent_color.g),
-                               scaleByte(real_color_.b, parent_color.b));
+    displayed_color_ =
+        Color3B(scaleByte(real_color_.r, parent_color.r), scaleByte(real_color_.g, parent_color.g),
+                scaleByte(real_color_.b, parent_color.b));
     if (cascade_color_) cascadeColorToChildren();
 }
 
@@ -434,7 +467,9 @@ AffineTransform Node::getNodeToParentTransform() const {
                            static_cast<float>(d), static_cast<float>(x), static_cast<float>(y));
 }
 
-AffineTransform Node::getParentToNodeTransform() const { return getNodeToParentTransform().invert(); }
+AffineTransform Node::getParentToNodeTransform() const {
+    return getNodeToParentTransform().invert();
+}
 
 AffineTransform Node::getNodeToWorldTransform() const {
     AffineTransform transform = getNodeToParentTransform();
@@ -444,7 +479,9 @@ AffineTransform Node::getNodeToWorldTransform() const {
     return transform;
 }
 
-AffineTransform Node::getWorldToNodeTransform() const { return getNodeToWorldTransform().invert(); }
+AffineTransform Node::getWorldToNodeTransform() const {
+    return getNodeToWorldTransform().invert();
+}
 
 Vec2 Node::convertToNodeSpace(const Vec2 &world_point) const {
     return getWorldToNodeTransform().apply(world_point);
@@ -475,7 +512,8 @@ Action *Node::runAction(Action *action) {
 }
 
 void Node::stopAllActions() {
-    if (Director *director = Director::peekInstance()) director->getActionManager()->removeAllActionsFromTarget(this);
+    if (Director *director = Director::peekInstance())
+        director->getActionManager()->removeAllActionsFromTarget(this);
 }
 
 void Node::stopAction(Action *action) {
@@ -483,7 +521,8 @@ void Node::stopAction(Action *action) {
 }
 
 void Node::stopActionByTag(int tag) {
-    if (Director *director = Director::peekInstance()) director->getActionManager()->removeActionByTag(tag, this);
+    if (Director *director = Director::peekInstance())
+        director->getActionManager()->removeActionByTag(tag, this);
 }
 
 void Node::stopAllActionsByTag(int tag) {
@@ -504,7 +543,9 @@ size_t Node::getNumberOfRunningActions() const {
 
 // ---- schedules ----
 
-void Node::scheduleUpdate() { scheduleUpdateWithPriority(0); }
+void Node::scheduleUpdate() {
+    scheduleUpdateWithPriority(0);
+}
 
 void Node::scheduleUpdateWithPriority(int priority) {
     getScheduler()->scheduleUpdate(this, priority, !running_ || paused_);
@@ -516,15 +557,21 @@ void Node::unscheduleUpdate() {
 
 void Node::update(float /*delta*/) {}
 
-void Node::schedule(SEL_SCHEDULE selector) { schedule(selector, 0.0f, REPEAT_FOREVER, 0.0f); }
+void Node::schedule(SEL_SCHEDULE selector) {
+    schedule(selector, 0.0f, REPEAT_FOREVER, 0.0f);
+}
 
-void Node::schedule(SEL_SCHEDULE selector, float interval) { schedule(selector, interval, REPEAT_FOREVER, 0.0f); }
+void Node::schedule(SEL_SCHEDULE selector, float interval) {
+    schedule(selector, interval, REPEAT_FOREVER, 0.0f);
+}
 
 void Node::schedule(SEL_SCHEDULE selector, float interval, unsigned int repeat, float delay) {
     getScheduler()->schedule(selector, this, interval, repeat, delay, !running_ || paused_);
 }
 
-void Node::scheduleOnce(SEL_SCHEDULE selector, float delay) { schedule(selector, 0.0f, 0, delay); }
+void Node::scheduleOnce(SEL_SCHEDULE selector, float delay) {
+    schedule(selector, 0.0f, 0, delay);
+}
 
 void Node::unschedule(SEL_SCHEDULE selector) {
     if (Director *director = Director::peekInstance()) director->getScheduler()->unschedule(selector, this);
@@ -535,8 +582,8 @@ bool Node::isScheduled(SEL_SCHEDULE selector) const {
     return director && director->getScheduler()->isScheduled(selector, this);
 }
 
-void Node::schedule(const std::function<void(float)> &callback, float interval, unsigned int repeat, float delay,
-                    const std::string &key) {
+void Node::schedule(const std::function<void(float)> &callback, float interval, unsigned int repeat,
+                    float delay, const std::string &key) {
     if (!callback) return;
     // The node is held while its callback runs, like a selector's target.
     Node *self = this;
@@ -612,12 +659,20 @@ void Node::visit(Renderer *renderer, const AffineTransform &parent_transform, ui
 
 void Node::draw(Renderer * /*renderer*/, const AffineTransform & /*transform*/, uint8_t /*opacity*/) {}
 
-void Node::setGLProgramState(GLProgramState *state) { setRetained(program_state_, state); }
+void Node::setGLProgramState(GLProgramState *state) {
+    setRetained(program_state_, state);
+}
 
-Scheduler *Node::getScheduler() const { return Director::getInstance()->getScheduler(); }
+Scheduler *Node::getScheduler() const {
+    return Director::getInstance()->getScheduler();
+}
 
-ActionManager *Node::getActionManager() const { return Director::getInstance()->getActionManager(); }
+ActionManager *Node::getActionManager() const {
+    return Director::getInstance()->getActionManager();
+}
 
-EventDispatcher *Node::getEventDispatcher() const { return Director::getInstance()->getEventDispatcher(); }
+EventDispatcher *Node::getEventDispatcher() const {
+    return Director::getInstance()->getEventDispatcher();
+}
 
 }  // namespace engine

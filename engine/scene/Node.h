@@ -25,7 +25,7 @@ class GLProgramState;
 
 class Node : public Ref {
 public:
-    static const int INVALID_TAG = -1;
+    static constexpr int INVALID_TAG = -1;
 
     static Node *create();
     virtual bool init();
@@ -51,7 +51,9 @@ public:
     Node *getChildByTag(int tag) const;
     Node *getChildByName(const std::string &name) const;
     template <typename T>
-    T getChildByName(const std::string &name) const { return dynamic_cast<T>(getChildByName(name)); }
+    T getChildByName(const std::string &name) const {
+        return dynamic_cast<T>(getChildByName(name));
+    }
     virtual void reorderChild(Node *child, int local_z_order);
     virtual void sortAllChildren();
     // The scene this node hangs under, or null.
@@ -163,15 +165,15 @@ public:
     void scheduleUpdateWithPriority(int priority);
     void unscheduleUpdate();
     virtual void update(float delta);
-    static const unsigned int REPEAT_FOREVER = 0xfffffffe;
+    static constexpr unsigned int REPEAT_FOREVER = 0xfffffffe;
     void schedule(SEL_SCHEDULE selector);
     void schedule(SEL_SCHEDULE selector, float interval);
     void schedule(SEL_SCHEDULE selector, float interval, unsigned int repeat, float delay);
     void scheduleOnce(SEL_SCHEDULE selector, float delay);
     void unschedule(SEL_SCHEDULE selector);
     bool isScheduled(SEL_SCHEDULE selector) const;
-    void schedule(const std::function<void(float)> &callback, float interval, unsigned int repeat, float delay,
-                  const std::string &key);
+    void schedule(const std::function<void(float)> &callback, float interval, unsigned int repeat,
+                  float delay, const std::string &key);
     void schedule(const std::function<void(float)> &callback, float interval, const std::string &key);
     void scheduleOnce(const std::function<void(float)> &callback, float delay, const std::string &key);
     void unschedule(const std::string &key);

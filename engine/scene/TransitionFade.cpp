@@ -39,13 +39,20 @@ float TransitionScene::getProgress() const {
     return static_cast<float>(std::min(1.0, elapsed_ / duration_));
 }
 
-void TransitionScene::setOutScene(Scene *scene) { setRetained(out_scene_, scene); }
+void TransitionScene::setOutScene(Scene *scene) {
+    setRetained(out_scene_, scene);
+}
 
-void TransitionScene::step(float dt) { elapsed_ += dt; }
+void TransitionScene::step(float dt) {
+    elapsed_ += dt;
+}
 
-bool TransitionScene::isDone() const { return elapsed_ >= duration_ - kTimeEpsilon; }
+bool TransitionScene::isDone() const {
+    return elapsed_ >= duration_ - kTimeEpsilon;
+}
 
-void TransitionScene::visit(Renderer *renderer, const AffineTransform &parent_transform, uint8_t parent_opacity) {
+void TransitionScene::visit(Renderer *renderer, const AffineTransform &parent_transform,
+                            uint8_t parent_opacity) {
     Scene *shown = (getProgress() < 0.5f && out_scene_) ? out_scene_ : in_scene_;
     shown->visit(renderer, parent_transform, parent_opacity);
 }
@@ -64,7 +71,9 @@ TransitionFade *TransitionFade::create(float duration, Scene *scene, const Color
     return transition;
 }
 
-TransitionFade::~TransitionFade() { safeRelease(cover_); }
+TransitionFade::~TransitionFade() {
+    safeRelease(cover_);
+}
 
 bool TransitionFade::initWithDuration(float duration, Scene *scene) {
     return initWithDuration(duration, scene, Color3B::BLACK);
@@ -83,7 +92,8 @@ uint8_t TransitionFade::getCoverOpacity() const {
     return static_cast<uint8_t>(std::lround(std::clamp(level, 0.0f, 1.0f) * 255.0f));
 }
 
-void TransitionFade::visit(Renderer *renderer, const AffineTransform &parent_transform, uint8_t parent_opacity) {
+void TransitionFade::visit(Renderer *renderer, const AffineTransform &parent_transform,
+                           uint8_t parent_opacity) {
     TransitionScene::visit(renderer, parent_transform, parent_opacity);
     cover_->setOpacity(getCoverOpacity());
     cover_->visit(renderer, parent_transform, parent_opacity);

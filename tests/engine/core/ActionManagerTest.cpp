@@ -1,15 +1,14 @@
 // The action manager: stepping order, timing, finishing, tags, pausing and re-entrant callbacks.
-#include "engine/core/ActionManager.h"
-
 #include <iterator>
 
 #include "CoreTestSupport.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/core/ActionManager.h"
 #include "engine/scene/Node.h"
 
 using namespace engine;
-using coretest::CallAfter;
+using coretest::delayThenCall;
 using coretest::TickAction;
 
 namespace {
@@ -48,7 +47,7 @@ TEST_F(ActionManagerTest, DelaysEndInTheFirstFrameAtWhoseEndTheyAreOver) {
     const Case cases[] = {{0.0f, 1}, {1.0f / 60.0f, 1}, {0.1f, 6}, {0.7f, 42}, {1.4f, 84}};
     std::vector<int> fired(std::size(cases), -1);
     for (size_t i = 0; i < std::size(cases); ++i) {
-        addNode()->runAction(CallAfter::create(cases[i].delay, [&fired, i, this] { fired[i] = frame(); }));
+        addNode()->runAction(delayThenCall(cases[i].delay, [&fired, i, this] { fired[i] = frame(); }));
     }
     step(90);
     for (size_t i = 0; i < std::size(cases); ++i) {
@@ -140,6 +139,25 @@ TEST_F(ActionManagerTest, TagsFindAndRemoveActions) {
     // Removal takes the action off its target without stop().
     EXPECT_FALSE(untagged->stopped());
     EXPECT_EQ(untagged->getTarget(), nullptr);
+}
+
+TEST_F(ActionManagerTest, AnActionRunsInOnePlaceAtATime) {
+    Node *first = addNode();
+    Node *second = addNode();
+    TickAction *action = TickAction::create(nullptr);
+    action->retain();
+    first->runAction(action);
+    first->runAction(action);
+    second->runAction(action);
+    step();
+    EXPECT_EQ(action->steps(), 1);
+    EXPECT_EQ(action->getTarget(), first);
+    EXPECT_EQ(second->getNumberOfRunningActions(), 0u);
+    // Once taken off, it may run again.
+    first->stopAction(action);
+    second->runAction(action);
+    EXPECT_EQ(action->getTarget(), second);
+    action->release();
 }
 
 TEST_F(ActionManagerTest, PausedTargetDoesNotStep) {

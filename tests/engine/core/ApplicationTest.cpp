@@ -1,7 +1,6 @@
 // The application delegate's base: registration and the device language.
-#include "engine/core/Application.h"
-
 #include "CoreTestSupport.h"
+#include "engine/core/Application.h"
 
 using namespace engine;
 

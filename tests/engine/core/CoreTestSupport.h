@@ -1,6 +1,7 @@
 #pragma once
-// Small pieces the core tests share: a fresh engine per test stepped at 1/60 s, actions that record
-// when they step, scenes that record their lifecycle, and a Ref that reports its destruction.
+// Small pieces the core tests share: a fresh engine per test stepped at 1/60 s, a delayed call,
+// an action that records its steps, scenes that record their lifecycle, and a Ref that reports its
+// destruction.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,6 +9,8 @@
 #include <vector>
 
 #include "engine/actions/Action.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
 #include "engine/core/Director.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/Scene.h"
@@ -43,28 +46,10 @@ protected:
     int frame_ = 0;
 };
 
-// Waits `duration`, then calls back once (a stand-in for a delay followed by a call).
-class CallAfter : public engine::ActionInterval {
-public:
-    static CallAfter *create(float duration, std::function<void()> callback) {
-        auto *action = new CallAfter();
-        action->initWithDuration(duration);
-        action->callback_ = std::move(callback);
-        action->autorelease();
-        return action;
-    }
-    void update(float t) override {
-        if (t >= 1.0f && !called_) {
-            called_ = true;
-            callback_();
-        }
-    }
-    CallAfter *clone() const override { return create(duration_, callback_); }
-
-private:
-    std::function<void()> callback_;
-    bool called_ = false;
-};
+// The game's delayed call: a delay, then a call.
+inline engine::Action *delayThenCall(float delay, const std::function<void()> &callback) {
+    return engine::Sequence::create({engine::DelayTime::create(delay), engine::CallFunc::create(callback)});
+}
 
 // Calls back on every step; done after `steps` steps (never when negative). Records stop().
 class TickAction : public engine::Action {

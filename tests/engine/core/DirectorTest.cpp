@@ -1,11 +1,10 @@
 // The frame loop and the scene stack: frame order, stopped animation, replace (plain and with a
 // fade), push and pop, and the teardown of the whole engine.
-#include "engine/core/Director.h"
-
 #include "CoreTestSupport.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
+#include "engine/core/Director.h"
 #include "engine/core/GLView.h"
 #include "engine/core/Scheduler.h"
 #include "engine/render/Renderer.h"
@@ -13,7 +12,7 @@
 #include "engine/scene/TransitionFade.h"
 
 using namespace engine;
-using coretest::CallAfter;
+using coretest::delayThenCall;
 using coretest::LoggingScene;
 using coretest::Probe;
 using coretest::TickAction;
@@ -148,12 +147,18 @@ TEST_F(DirectorTest, FadeEntersTheNewSceneAtOnceAndLeavesTheOldOneAfterItsOwnRel
     director()->runWithScene(old_scene);
     step();
     events_.clear();
+    old_scene->retain();  // to look at it after the fade
     LoggingScene *new_scene = makeScene("B");
+    old_scene->addChild(Node::create());
     int request_frame = 0;
     old_scene->runAction(CallFunc::create([&] {
         request_frame = frame();
         director()->replaceScene(TransitionFade::create(1.4f, new_scene));
-        old_scene->runAction(CallAfter::create(1.4f, [&] { events_.push_back("A.release"); }));
+        // The screen's own release: after the fade's length, its children go.
+        old_scene->runAction(delayThenCall(1.4f, [&] {
+            old_scene->removeAllChildrenWithCleanup(true);
+            events_.push_back("A.release");
+        }));
     }));
     step();
     ASSERT_EQ(request_frame, frame());
@@ -168,6 +173,9 @@ TEST_F(DirectorTest, FadeEntersTheNewSceneAtOnceAndLeavesTheOldOneAfterItsOwnRel
     step();
     // 84 frames = 1.4 s: the old scene's own release steps first, the fade ends after.
     EXPECT_EQ(events_, (Events{"B.enter", "A.release", "A.exit", "B.finish"}));
+    EXPECT_EQ(old_scene->getChildrenCount(), 0u);
+    EXPECT_EQ(old_scene->getReferenceCount(), 1u);
+    old_scene->release();
     EXPECT_FALSE(director()->isInTransition());
     EXPECT_EQ(director()->getRunningScene(), new_scene);
     EXPECT_EQ(director()->getDrawnScene(), new_scene);
@@ -216,7 +224,7 @@ TEST_F(DirectorTest, PushedUnderSceneStandsStillAndEntersAgainWhenPopped) {
     const int runs_when_covered = base_timer_runs;
     // A 0 s call installed while covered waits for the scene to come back.
     int result_frame = 0;
-    base->runAction(CallAfter::create(0.0f, [&] { result_frame = frame(); }));
+    base->runAction(delayThenCall(0.0f, [&] { result_frame = frame(); }));
     step(10);
     EXPECT_EQ(base_steps, steps_when_covered);
     EXPECT_EQ(base_timer_runs, runs_when_covered);

@@ -1,7 +1,6 @@
 // The view stand-in: design resolution policies, visible area, and what the director reads from it.
-#include "engine/core/GLView.h"
-
 #include "CoreTestSupport.h"
+#include "engine/core/GLView.h"
 
 using namespace engine;
 
@@ -27,25 +26,23 @@ TEST_P(ResolutionPolicyTest, ScalesAndVisibleAreaFollowThePolicy) {
     EXPECT_FLOAT_EQ(view->getScaleX(), c.scale_x);
     EXPECT_FLOAT_EQ(view->getScaleY(), c.scale_y);
     EXPECT_EQ(view->getDesignResolutionSize(), c.design);
-    EXPECT_TRUE(view->getVisibleSize().equals(c.visible) ||
-                (std::fabs(view->getVisibleSize().width - c.visible.width) < 1e-3f &&
-                 std::fabs(view->getVisibleSize().height - c.visible.height) < 1e-3f));
+    EXPECT_NEAR(view->getVisibleSize().width, c.visible.width, 1e-3f);
+    EXPECT_NEAR(view->getVisibleSize().height, c.visible.height, 1e-3f);
     EXPECT_TRUE(view->getVisibleOrigin().fuzzyEquals(c.origin, 1e-3f));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Policies, ResolutionPolicyTest,
-    ::testing::Values(
-        PolicyCase{"ShowAll", ResolutionPolicy::SHOW_ALL, 500.0f / 640, 500.0f / 640, Size(640, 960),
-                   Size(640, 960), Vec2(0, 0)},
-        PolicyCase{"ExactFit", ResolutionPolicy::EXACT_FIT, 500.0f / 640, 800.0f / 960, Size(640, 960),
-                   Size(640, 960), Vec2(0, 0)},
-        PolicyCase{"NoBorder", ResolutionPolicy::NO_BORDER, 800.0f / 960, 800.0f / 960, Size(640, 960),
-                   Size(600, 960), Vec2(20, 0)},
-        PolicyCase{"FixedWidth", ResolutionPolicy::FIXED_WIDTH, 500.0f / 640, 500.0f / 640, Size(640, 1024),
-                   Size(640, 1024), Vec2(0, 0)},
-        PolicyCase{"FixedHeight", ResolutionPolicy::FIXED_HEIGHT, 800.0f / 960, 800.0f / 960, Size(600, 960),
-                   Size(600, 960), Vec2(0, 0)}),
+    ::testing::Values(PolicyCase{"ShowAll", ResolutionPolicy::SHOW_ALL, 500.0f / 640, 500.0f / 640,
+                                 Size(640, 960), Size(640, 960), Vec2(0, 0)},
+                      PolicyCase{"ExactFit", ResolutionPolicy::EXACT_FIT, 500.0f / 640, 800.0f / 960,
+                                 Size(640, 960), Size(640, 960), Vec2(0, 0)},
+                      PolicyCase{"NoBorder", ResolutionPolicy::NO_BORDER, 800.0f / 960, 800.0f / 960,
+                                 Size(640, 960), Size(600, 960), Vec2(20, 0)},
+                      PolicyCase{"FixedWidth", ResolutionPolicy::FIXED_WIDTH, 500.0f / 640, 500.0f / 640,
+                                 Size(640, 1024), Size(640, 1024), Vec2(0, 0)},
+                      PolicyCase{"FixedHeight", ResolutionPolicy::FIXED_HEIGHT, 800.0f / 960, 800.0f / 960,
+                                 Size(600, 960), Size(600, 960), Vec2(0, 0)}),
     [](const ::testing::TestParamInfo<PolicyCase> &info) { return std::string(info.param.name); });
 
 TEST_F(GLViewTest, DirectorReadsWindowAndVisibleSizeFromItsView) {

@@ -1,14 +1,13 @@
 // Timers and update targets, stepped through the director's frame at 1/60 s.
-#include "engine/core/Scheduler.h"
-
 #include <algorithm>
 
 #include "CoreTestSupport.h"
 #include "engine/core/ActionManager.h"
+#include "engine/core/Scheduler.h"
 #include "engine/scene/Node.h"
 
 using namespace engine;
-using coretest::CallAfter;
+using coretest::delayThenCall;
 using coretest::Probe;
 
 namespace {
@@ -32,8 +31,8 @@ class TimerFiringTest : public SchedulerTest, public ::testing::WithParamInterfa
 TEST_P(TimerFiringTest, FiresInTheExpectedFrames) {
     const TimerCase &c = GetParam();
     std::vector<int> fired;
-    scheduler()->schedule([&](float) { fired.push_back(frame()); }, &target_, c.interval, c.repeat, c.delay, false,
-                          "timer");
+    scheduler()->schedule([&](float) { fired.push_back(frame()); }, &target_, c.interval, c.repeat, c.delay,
+                          false, "timer");
     step(130);
     EXPECT_EQ(fired, c.frames);
     const bool finite = c.repeat != Scheduler::REPEAT_FOREVER;
@@ -177,7 +176,7 @@ TEST_F(SchedulerTest, UnscheduleAllLeavesTheActionManagerRunning) {
     bool called = false;
     scheduler()->schedule([&](float) { ++timer_runs; }, &target_, 0.0f, false, "t");
     Node *node = Node::create();
-    director()->getActionManager()->addAction(CallAfter::create(0.0f, [&] { called = true; }), node, false);
+    director()->getActionManager()->addAction(delayThenCall(0.0f, [&] { called = true; }), node, false);
     scheduler()->unscheduleAll();
     step();
     EXPECT_EQ(timer_runs, 0);

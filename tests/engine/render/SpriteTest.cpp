@@ -75,7 +75,7 @@ TEST_F(SpriteTest, MissingFileOrFrameGivesNoSpriteAndOneError) {
     EXPECT_EQ(Scale9Sprite::createWithSpriteFrameName("fish_09.png"), nullptr);
 }
 
-TEST_F(SpriteTest, FlipsMirrorTheTrimmedPieceButNotTheContentBox) {
+TEST_F(SpriteTest, FlipsMirrorTheTrimmedRegionButNotTheContentBox) {
     Sprite *sprite = Sprite::createWithSpriteFrameName("trimmed.png");
     ASSERT_NE(sprite, nullptr);
     // 16 x 12 inside 24 x 20: centred at (4, 4), moved by the offset (3, -2).

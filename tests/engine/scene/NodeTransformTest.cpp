@@ -39,8 +39,8 @@ Node *makeNode(const Geometry &g) {
 
 ::testing::AssertionResult near(const Vec2 &actual, const Vec2 &expected) {
     if (actual.fuzzyEquals(expected, kTolerance)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ") != (" << expected.x << ", "
-                                         << expected.y << ")";
+    return ::testing::AssertionFailure()
+           << "(" << actual.x << ", " << actual.y << ") != (" << expected.x << ", " << expected.y << ")";
 }
 
 ::testing::AssertionResult near(const Rect &actual, const Rect &expected) {
@@ -56,9 +56,9 @@ Node *makeNode(const Geometry &g) {
 struct PointCase {
     const char *name;
     Geometry node;
-    Vec2 local;       // a point in the node's space
-    Vec2 world;       // where it lands (the node sits directly under an untransformed root)
-    Rect bounds;      // the bounding box in the parent's space
+    Vec2 local;   // a point in the node's space
+    Vec2 world;   // where it lands (the node sits directly under an untransformed root)
+    Rect bounds;  // the bounding box in the parent's space
 };
 
 class NodePointTest : public NodeTransformTest, public ::testing::WithParamInterface<PointCase> {};
@@ -79,27 +79,50 @@ TEST_P(NodePointTest, PointsMapBothWaysAndTheBoundingBoxCoversTheContent) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, NodePointTest,
     ::testing::Values(
-        PointCase{"PlainOffset", {Vec2(100, 50), Vec2(0, 0), Size(40, 20)}, Vec2(10, 20), Vec2(110, 70),
+        PointCase{"PlainOffset",
+                  {Vec2(100, 50), Vec2(0, 0), Size(40, 20)},
+                  Vec2(10, 20),
+                  Vec2(110, 70),
                   Rect(100, 50, 40, 20)},
         // The position is the anchor's place: a centred node's origin lies half its size below-left.
-        PointCase{"CentredAnchor", {Vec2(100, 100), Vec2(0.5f, 0.5f), Size(40, 20)}, Vec2(0, 0), Vec2(80, 90),
+        PointCase{"CentredAnchor",
+                  {Vec2(100, 100), Vec2(0.5f, 0.5f), Size(40, 20)},
+                  Vec2(0, 0),
+                  Vec2(80, 90),
                   Rect(80, 90, 40, 20)},
-        PointCase{"ScaleAboutTheAnchor", {Vec2(100, 100), Vec2(0.5f, 0.5f), Size(40, 20), 2.0f, 2.0f},
-                  Vec2(40, 20), Vec2(140, 120), Rect(60, 80, 80, 40)},
-        PointCase{"NegativeScaleMirrors", {Vec2(0, 0), Vec2(0, 0), Size(40, 20), -1.0f, 1.0f}, Vec2(10, 5),
-                  Vec2(-10, 5), Rect(-40, 0, 40, 20)},
+        PointCase{"ScaleAboutTheAnchor",
+                  {Vec2(100, 100), Vec2(0.5f, 0.5f), Size(40, 20), 2.0f, 2.0f},
+                  Vec2(40, 20),
+                  Vec2(140, 120),
+                  Rect(60, 80, 80, 40)},
+        PointCase{"NegativeScaleMirrors",
+                  {Vec2(0, 0), Vec2(0, 0), Size(40, 20), -1.0f, 1.0f},
+                  Vec2(10, 5),
+                  Vec2(-10, 5),
+                  Rect(-40, 0, 40, 20)},
         // Clockwise: a rope turned 90 degrees hangs straight down.
-        PointCase{"RotationIsClockwise", {Vec2(0, 0), Vec2(0, 0), Size(40, 20), 1.0f, 1.0f, 90.0f}, Vec2(10, 0),
-                  Vec2(0, -10), Rect(0, -40, 20, 40)},
-        PointCase{"RotationAboutTheAnchor", {Vec2(50, 50), Vec2(0.5f, 0.5f), Size(40, 20), 1.0f, 1.0f, 180.0f},
-                  Vec2(0, 0), Vec2(70, 60), Rect(30, 40, 40, 20)},
-        PointCase{"Rotation45", {Vec2(0, 0), Vec2(0, 0), Size(10, 10), 1.0f, 1.0f, 45.0f}, Vec2(10, 0),
-                  Vec2(7.0710678f, -7.0710678f), Rect(0, -7.0710678f, 14.1421356f, 14.1421356f)},
+        PointCase{"RotationIsClockwise",
+                  {Vec2(0, 0), Vec2(0, 0), Size(40, 20), 1.0f, 1.0f, 90.0f},
+                  Vec2(10, 0),
+                  Vec2(0, -10),
+                  Rect(0, -40, 20, 40)},
+        PointCase{"RotationAboutTheAnchor",
+                  {Vec2(50, 50), Vec2(0.5f, 0.5f), Size(40, 20), 1.0f, 1.0f, 180.0f},
+                  Vec2(0, 0),
+                  Vec2(70, 60),
+                  Rect(30, 40, 40, 20)},
+        PointCase{"Rotation45",
+                  {Vec2(0, 0), Vec2(0, 0), Size(10, 10), 1.0f, 1.0f, 45.0f},
+                  Vec2(10, 0),
+                  Vec2(7.0710678f, -7.0710678f),
+                  Rect(0, -7.0710678f, 14.1421356f, 14.1421356f)},
         // Ignoring the anchor for position: the position is the lower-left corner, scaling still
         // happens about the anchor (a window-sized colour layer scaled about the window's centre).
         PointCase{"IgnoredAnchorScalesAboutTheCentre",
-                  {Vec2(10, 10), Vec2(0.5f, 0.5f), Size(100, 50), 2.0f, 2.0f, 0.0f, true}, Vec2(0, 0),
-                  Vec2(-40, -15), Rect(-40, -15, 200, 100)}),
+                  {Vec2(10, 10), Vec2(0.5f, 0.5f), Size(100, 50), 2.0f, 2.0f, 0.0f, true},
+                  Vec2(0, 0),
+                  Vec2(-40, -15),
+                  Rect(-40, -15, 200, 100)}),
     [](const ::testing::TestParamInfo<PointCase> &info) { return std::string(info.param.name); });
 
 TEST_F(NodeTransformTest, WorldTransformComposesEveryAncestor) {

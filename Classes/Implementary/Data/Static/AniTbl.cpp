@@ -10,7 +10,25 @@ AniTbl::~AniTbl() {
 }
 
 bool AniTbl::Load(const std::string &path) {
-    return LoadRows(path, [](const rapidjson::Value &) {});
+    return LoadRows(path, [this](const rapidjson::Value &row) {
+        Ani *ani = Ani::Create(ReadInt(row, "ID"));
+        StoreRow(anis_, ani->id_, ani);
+        ani->name_ = ReadString(row, "Name");
+        ani->type_ = ReadInt(row, "Type");
+        ani->ani_file_path_ = ReadString(row, "AniFilePath");
+        ani->ani_file_name_ = ReadString(row, "AniFileName");
+        ani->ani_name_ = ReadString(row, "AniName");
+    });
 }
 
-void AniTbl::Clear() {}
+Ani *AniTbl::ani(int id) const {
+    return FindRow(anis_, id);
+}
+
+void AniTbl::RemoveAllAniFiles() const {
+    // The armature runtime is not in the engine yet; nothing has been registered that could be forgotten.
+}
+
+void AniTbl::Clear() {
+    ClearRows(anis_);
+}

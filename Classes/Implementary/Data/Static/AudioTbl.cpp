@@ -10,7 +10,21 @@ AudioTbl::~AudioTbl() {
 }
 
 bool AudioTbl::Load(const std::string &path) {
-    return LoadRows(path, [](const rapidjson::Value &) {});
+    return LoadRows(path, [this](const rapidjson::Value &row) {
+        Audio *audio = Audio::Create(ReadInt(row, "ID"));
+        StoreRow(audios_, audio->id_, audio);
+        audio->name_ = ReadString(row, "Name");
+        audio->file_ = ReadString(row, "File");
+        audio->play_type_ = ReadInt(row, "PlayType");
+        audio->loop_ = ReadInt(row, "Loop") == 0;
+    });
 }
 
-void AudioTbl::Clear() {}
+Audio *AudioTbl::audio(int id) const {
+    if (id == -1) return nullptr;
+    return FindRow(audios_, id);
+}
+
+void AudioTbl::Clear() {
+    ClearRows(audios_);
+}

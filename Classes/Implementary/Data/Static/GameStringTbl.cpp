@@ -10,7 +10,24 @@ GameStringTbl::~GameStringTbl() {
 }
 
 bool GameStringTbl::Load(const std::string &path) {
-    return LoadRows(path, [](const rapidjson::Value &) {});
+    return LoadRows(path, [this](const rapidjson::Value &row) {
+        GameString *text = GameString::Create(ReadInt(row, "ID"));
+        StoreRow(game_strings_, text->id_, text);
+        text->text_ = ReadString(row, "Text");
+        text->attachment_ = ReadString(row, "Attachment");
+        text->text_cn_ = ReadString(row, "Text_cn");
+    });
 }
 
-void GameStringTbl::Clear() {}
+GameString *GameStringTbl::game_string(int id) const {
+    return FindRow(game_strings_, id);
+}
+
+std::string GameStringTbl::str(int id) const {
+    const GameString *text = game_string(id);
+    return text ? text->text() : std::string();
+}
+
+void GameStringTbl::Clear() {
+    ClearRows(game_strings_);
+}

@@ -1,19 +1,27 @@
 #pragma once
-// The text table: every text in English and Chinese, by id.
-// Its rows are not read yet: a load checks that the file is a table of rows.
+// The text table: every text in English and Chinese, by id. Shutdown keeps it: texts are read to the end.
+#include <map>
 #include <string>
 
+#include "Implementary/Data/Static/GameString.h"
 #include "Implementary/Data/Static/StaticData.h"
 
 class GameStringTbl : public StaticData {
 public:
     static GameStringTbl *SharedGameStringTbl();
 
-    // False, logged, when the file does not load.
+    // Reads the rows "ID", "Text", "Attachment", "Text_cn"; false, logged, when the file does not load.
     bool Load(const std::string &path);
+    // The row, or null.
+    GameString *game_string(int id) const;
+    // The row's English text; empty when there is no row.
+    std::string str(int id) const;
+    const std::map<int, GameString *> &game_strings() const { return game_strings_; }
     void Clear();
 
 private:
     GameStringTbl() = default;
     ~GameStringTbl() override;
+
+    std::map<int, GameString *> game_strings_;
 };

@@ -10,7 +10,19 @@ LoadResTbl::~LoadResTbl() {
 }
 
 bool LoadResTbl::Load(const std::string &path) {
-    return LoadRows(path, [](const rapidjson::Value &) {});
+    return LoadRows(path, [this](const rapidjson::Value &row) {
+        LoadRes *res = LoadRes::Create(ReadInt(row, "ID"));
+        StoreRow(load_res_tbl_, res->id_, res);
+        res->name_ = ReadString(row, "Name");
+        res->type_ = ReadInt(row, "Type");
+        res->file_ = ReadString(row, "File");
+    });
 }
 
-void LoadResTbl::Clear() {}
+LoadRes *LoadResTbl::load_res(int id) const {
+    return FindRow(load_res_tbl_, id);
+}
+
+void LoadResTbl::Clear() {
+    ClearRows(load_res_tbl_);
+}

@@ -1,5 +1,7 @@
 #include "Implementary/Data/Static/StaticViewTbl.h"
 
+#include "Shared/Tools/FailedCheck.h"
+
 StaticViewTbl *StaticViewTbl::SharedStaticViewTbl() {
     static StaticViewTbl instance;
     return &instance;
@@ -10,7 +12,31 @@ StaticViewTbl::~StaticViewTbl() {
 }
 
 bool StaticViewTbl::Load(const std::string &path) {
-    return LoadRows(path, [](const rapidjson::Value &) {});
+    return LoadRows(path, [this](const rapidjson::Value &row) {
+        StaticView *view = StaticView::Create(ReadInt(row, "ID"));
+        StoreRow(static_screen_tbl_, view->id_, view);
+        view->name_ = ReadString(row, "Name");
+        view->edit_ = ReadInt(row, "Edit");
+        view->bg_ = ReadInt(row, "Bg");
+        view->load_ = ReadIntList(row, "Load");
+    });
 }
 
-void StaticViewTbl::Clear() {}
+StaticView *StaticViewTbl::static_view(int id) const {
+    return FindRow(static_screen_tbl_, id);
+}
+
+StaticView *StaticViewTbl::GetStaticViewFromeEditId(int load_res_id) const {
+    for (const auto &entry : static_screen_tbl_) {
+        if (!entry.second) {
+            GAME_CHECK_FAILED();
+            continue;
+        }
+        if (entry.second->edit() == load_res_id) return entry.second;
+    }
+    return nullptr;
+}
+
+void StaticViewTbl::Clear() {
+    ClearRows(static_screen_tbl_);
+}

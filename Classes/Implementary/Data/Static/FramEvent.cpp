@@ -1,0 +1,7 @@
+#include "Implementary/Data/Static/FramEvent.h"
+
+FramEvent *FramEvent::Create(int id) {
+    FramEvent *event = new FramEvent(id);
+    event->autorelease();
+    return event;
+}
