@@ -1,5 +1,10 @@
 #include "AudioManager.h"
 
+#include "engine/audio/AudioEngine.h"
+
+using engine::AudioEngine;
+using engine::AudioState;
+
 AudioManager *AudioManager::s_instance_ = nullptr;
 
 AudioManager *AudioManager::SharedAudioManager() {
@@ -11,22 +16,102 @@ void AudioManager::PurgeAudioManager() {
     engine::safeRelease(s_instance_);
 }
 
-void AudioManager::Start() {}
+void AudioManager::Start() {
+    AudioEngine::lazyInit();
+}
 
-void AudioManager::End() {}
+void AudioManager::End() {
+    AudioEngine::end();
+}
+
+bool AudioManager::IsMusicPlaying() const {
+    return AudioEngine::getState(music_id_) == AudioState::PLAYING;
+}
 
 void AudioManager::SetMusicOn(bool on) {
     music_on_ = on;
+    if (!on) {
+        if (!music_path_.empty()) {
+            AudioEngine::pause(music_id_);
+        } else {
+            StopMusic();
+        }
+        return;
+    }
+    if (!music_path_.empty()) AudioEngine::resume(music_id_);
+}
+
+void AudioManager::PlayMusic(const std::string &path, bool loop) {
+    if (path.empty()) return;
+    if (music_on_) {
+        StopMusic();
+        music_id_ = AudioEngine::play2d(path, loop, 1.0f);
+    }
+    music_path_ = path;
+}
+
+void AudioManager::StopMusic() {
+    AudioEngine::stop(music_id_);
+    music_path_.clear();
+}
+
+void AudioManager::SetBackgroundMusicVolume(float volume) {
+    AudioEngine::setVolume(music_id_, volume);
+}
+
+float AudioManager::GetBackgroundMusicVolume() const {
+    return AudioEngine::getVolume(music_id_);
 }
 
 void AudioManager::SetEffectOn(bool on) {
     effect_on_ = on;
+    if (!on) StopAllEffect();
 }
 
-void AudioManager::StopMusic() {}
+void AudioManager::PlayEffect(const std::string &path, bool loop, bool remember) {
+    if (!effect_on_) return;
+    int id = AudioEngine::play2d(path, loop, 1.0f);
+    if (!remember || id == AudioEngine::INVALID_AUDIO_ID) return;
+    DropEndedEffects();
+    saved_effects_[id] = AudioSaveInfo{path};
+}
 
-void AudioManager::StopAllEffect() {}
+void AudioManager::StopEffect(const std::string &path) {
+    if (!effect_on_ || path.empty()) return;
+    DropEndedEffects();
+    for (auto it = saved_effects_.begin(); it != saved_effects_.end(); ++it) {
+        if (it->second.path != path) continue;
+        AudioEngine::stop(it->first);
+        saved_effects_.erase(it);
+        return;
+    }
+}
 
-void AudioManager::PauseAll() {}
+void AudioManager::StopAllEffect() {
+    AudioEngine::stopAll();
+    saved_effects_.clear();
+}
 
-void AudioManager::ResumeAll() {}
+void AudioManager::PauseAll() {
+    AudioEngine::pauseAll();
+}
+
+void AudioManager::ResumeAll() {
+    AudioEngine::resumeAll();
+}
+
+void AudioManager::PreloadMusic(const std::string &) {}
+
+void AudioManager::PreloadEffect(const std::string &) {}
+
+void AudioManager::SetEffectVolume(float) {}
+
+void AudioManager::DropEndedEffects() {
+    for (auto it = saved_effects_.begin(); it != saved_effects_.end();) {
+        if (AudioEngine::getState(it->first) == AudioState::ERROR) {
+            it = saved_effects_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}

@@ -11,7 +11,9 @@ void Action::startWithTarget(Node *target) {
     ++start_count_;
 }
 
-void Action::stop() { target_ = nullptr; }
+void Action::stop() {
+    target_ = nullptr;
+}
 
 void Action::update(float) {}
 
@@ -34,7 +36,9 @@ bool ActionInterval::initWithDuration(float duration) {
     return true;
 }
 
-bool ActionInterval::isDone() const { return elapsed_ >= static_cast<double>(duration_) - kTimeEpsilon; }
+bool ActionInterval::isDone() const {
+    return elapsed_ >= static_cast<double>(duration_) - kTimeEpsilon;
+}
 
 void ActionInterval::startWithTarget(Node *target) {
     Action::startWithTarget(target);
@@ -48,7 +52,9 @@ void ActionInterval::step(float dt) {
     update(progress());
 }
 
-ActionInterval *ActionInterval::clone() const { return nullptr; }
+ActionInterval *ActionInterval::clone() const {
+    return nullptr;
+}
 
 double ActionInterval::getOvershoot() const {
     double over = elapsed_ - static_cast<double>(duration_);
@@ -72,6 +78,8 @@ void ActionInstant::step(float) {
     update(1.0f);
 }
 
-ActionInstant *ActionInstant::clone() const { return nullptr; }
+ActionInstant *ActionInstant::clone() const {
+    return nullptr;
+}
 
 }  // namespace engine

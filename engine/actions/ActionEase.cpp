@@ -23,7 +23,9 @@ double bounceOut(double t) {
     return 7.5625 * t * t + 0.984375;
 }
 
-double bounceIn(double t) { return 1.0 - bounceOut(1.0 - t); }
+double bounceIn(double t) {
+    return 1.0 - bounceOut(1.0 - t);
+}
 
 double elasticIn(double t, double period) {
     if (t <= 0.0 || t >= 1.0) return t;
@@ -42,7 +44,9 @@ double elasticOut(double t, double period) {
 
 // --- ActionEase ---
 
-ActionEase::~ActionEase() { safeRelease(inner_); }
+ActionEase::~ActionEase() {
+    safeRelease(inner_);
+}
 
 bool ActionEase::initWithAction(ActionInterval *action) {
     if (!action) return false;
@@ -86,22 +90,34 @@ EaseIn *EaseIn::create(ActionInterval *action, float rate) {
     return autoreleaseOrNull(ease, ease->initWithAction(action, rate));
 }
 
-float EaseIn::ease(float t) const { return static_cast<float>(std::pow(double(t), double(rate_))); }
+float EaseIn::ease(float t) const {
+    return static_cast<float>(std::pow(double(t), double(rate_)));
+}
 
-EaseIn *EaseIn::clone() const { return create(inner_->clone(), rate_); }
+EaseIn *EaseIn::clone() const {
+    return create(inner_->clone(), rate_);
+}
 
-EaseIn *EaseIn::reverse() const { return create(inner_->reverse(), 1.0f / rate_); }
+EaseIn *EaseIn::reverse() const {
+    return create(inner_->reverse(), 1.0f / rate_);
+}
 
 EaseOut *EaseOut::create(ActionInterval *action, float rate) {
     EaseOut *ease = new EaseOut();
     return autoreleaseOrNull(ease, ease->initWithAction(action, rate));
 }
 
-float EaseOut::ease(float t) const { return static_cast<float>(std::pow(double(t), 1.0 / rate_)); }
+float EaseOut::ease(float t) const {
+    return static_cast<float>(std::pow(double(t), 1.0 / rate_));
+}
 
-EaseOut *EaseOut::clone() const { return create(inner_->clone(), rate_); }
+EaseOut *EaseOut::clone() const {
+    return create(inner_->clone(), rate_);
+}
 
-EaseOut *EaseOut::reverse() const { return create(inner_->reverse(), 1.0f / rate_); }
+EaseOut *EaseOut::reverse() const {
+    return create(inner_->reverse(), 1.0f / rate_);
+}
 
 EaseInOut *EaseInOut::create(ActionInterval *action, float rate) {
     EaseInOut *ease = new EaseInOut();
@@ -114,9 +130,13 @@ float EaseInOut::ease(float t) const {
     return static_cast<float>(1.0 - 0.5 * std::pow(2.0 - x, double(rate_)));
 }
 
-EaseInOut *EaseInOut::clone() const { return create(inner_->clone(), rate_); }
+EaseInOut *EaseInOut::clone() const {
+    return create(inner_->clone(), rate_);
+}
 
-EaseInOut *EaseInOut::reverse() const { return create(inner_->reverse(), rate_); }
+EaseInOut *EaseInOut::reverse() const {
+    return create(inner_->reverse(), rate_);
+}
 
 // Exponential curves.
 
@@ -129,9 +149,13 @@ float EaseExponentialIn::ease(float t) const {
     return t == 0.0f ? 0.0f : static_cast<float>(std::pow(2.0, 10.0 * (t - 1.0)));
 }
 
-EaseExponentialIn *EaseExponentialIn::clone() const { return create(inner_->clone()); }
+EaseExponentialIn *EaseExponentialIn::clone() const {
+    return create(inner_->clone());
+}
 
-ActionEase *EaseExponentialIn::reverse() const { return EaseExponentialOut::create(inner_->reverse()); }
+ActionEase *EaseExponentialIn::reverse() const {
+    return EaseExponentialOut::create(inner_->reverse());
+}
 
 EaseExponentialOut *EaseExponentialOut::create(ActionInterval *action) {
     EaseExponentialOut *ease = new EaseExponentialOut();
@@ -142,9 +166,13 @@ float EaseExponentialOut::ease(float t) const {
     return t == 1.0f ? 1.0f : static_cast<float>(1.0 - std::pow(2.0, -10.0 * t));
 }
 
-EaseExponentialOut *EaseExponentialOut::clone() const { return create(inner_->clone()); }
+EaseExponentialOut *EaseExponentialOut::clone() const {
+    return create(inner_->clone());
+}
 
-ActionEase *EaseExponentialOut::reverse() const { return EaseExponentialIn::create(inner_->reverse()); }
+ActionEase *EaseExponentialOut::reverse() const {
+    return EaseExponentialIn::create(inner_->reverse());
+}
 
 EaseExponentialInOut *EaseExponentialInOut::create(ActionInterval *action) {
     EaseExponentialInOut *ease = new EaseExponentialInOut();
@@ -158,9 +186,13 @@ float EaseExponentialInOut::ease(float t) const {
     return static_cast<float>(0.5 * (2.0 - std::pow(2.0, -10.0 * (x - 1.0))));
 }
 
-EaseExponentialInOut *EaseExponentialInOut::clone() const { return create(inner_->clone()); }
+EaseExponentialInOut *EaseExponentialInOut::clone() const {
+    return create(inner_->clone());
+}
 
-EaseExponentialInOut *EaseExponentialInOut::reverse() const { return create(inner_->reverse()); }
+EaseExponentialInOut *EaseExponentialInOut::reverse() const {
+    return create(inner_->reverse());
+}
 
 // Sine curves.
 
@@ -169,33 +201,51 @@ EaseSineIn *EaseSineIn::create(ActionInterval *action) {
     return autoreleaseOrNull(ease, ease->initWithAction(action));
 }
 
-float EaseSineIn::ease(float t) const { return static_cast<float>(1.0 - std::cos(t * kPi / 2.0)); }
+float EaseSineIn::ease(float t) const {
+    return static_cast<float>(1.0 - std::cos(t * kPi / 2.0));
+}
 
-EaseSineIn *EaseSineIn::clone() const { return create(inner_->clone()); }
+EaseSineIn *EaseSineIn::clone() const {
+    return create(inner_->clone());
+}
 
-ActionEase *EaseSineIn::reverse() const { return EaseSineOut::create(inner_->reverse()); }
+ActionEase *EaseSineIn::reverse() const {
+    return EaseSineOut::create(inner_->reverse());
+}
 
 EaseSineOut *EaseSineOut::create(ActionInterval *action) {
     EaseSineOut *ease = new EaseSineOut();
     return autoreleaseOrNull(ease, ease->initWithAction(action));
 }
 
-float EaseSineOut::ease(float t) const { return static_cast<float>(std::sin(t * kPi / 2.0)); }
+float EaseSineOut::ease(float t) const {
+    return static_cast<float>(std::sin(t * kPi / 2.0));
+}
 
-EaseSineOut *EaseSineOut::clone() const { return create(inner_->clone()); }
+EaseSineOut *EaseSineOut::clone() const {
+    return create(inner_->clone());
+}
 
-ActionEase *EaseSineOut::reverse() const { return EaseSineIn::create(inner_->reverse()); }
+ActionEase *EaseSineOut::reverse() const {
+    return EaseSineIn::create(inner_->reverse());
+}
 
 EaseSineInOut *EaseSineInOut::create(ActionInterval *action) {
     EaseSineInOut *ease = new EaseSineInOut();
     return autoreleaseOrNull(ease, ease->initWithAction(action));
 }
 
-float EaseSineInOut::ease(float t) const { return static_cast<float>(-0.5 * (std::cos(kPi * t) - 1.0)); }
+float EaseSineInOut::ease(float t) const {
+    return static_cast<float>(-0.5 * (std::cos(kPi * t) - 1.0));
+}
 
-EaseSineInOut *EaseSineInOut::clone() const { return create(inner_->clone()); }
+EaseSineInOut *EaseSineInOut::clone() const {
+    return create(inner_->clone());
+}
 
-EaseSineInOut *EaseSineInOut::reverse() const { return create(inner_->reverse()); }
+EaseSineInOut *EaseSineInOut::reverse() const {
+    return create(inner_->reverse());
+}
 
 // Back curves.
 
@@ -210,9 +260,13 @@ float EaseBackIn::ease(float t) const {
     return static_cast<float>(x * x * ((s + 1.0) * x - s));
 }
 
-EaseBackIn *EaseBackIn::clone() const { return create(inner_->clone()); }
+EaseBackIn *EaseBackIn::clone() const {
+    return create(inner_->clone());
+}
 
-ActionEase *EaseBackIn::reverse() const { return EaseBackOut::create(inner_->reverse()); }
+ActionEase *EaseBackIn::reverse() const {
+    return EaseBackOut::create(inner_->reverse());
+}
 
 EaseBackOut *EaseBackOut::create(ActionInterval *action) {
     EaseBackOut *ease = new EaseBackOut();
@@ -225,9 +279,13 @@ float EaseBackOut::ease(float t) const {
     return static_cast<float>(x * x * ((s + 1.0) * x + s) + 1.0);
 }
 
-EaseBackOut *EaseBackOut::clone() const { return create(inner_->clone()); }
+EaseBackOut *EaseBackOut::clone() const {
+    return create(inner_->clone());
+}
 
-ActionEase *EaseBackOut::reverse() const { return EaseBackIn::create(inner_->reverse()); }
+ActionEase *EaseBackOut::reverse() const {
+    return EaseBackIn::create(inner_->reverse());
+}
 
 EaseBackInOut *EaseBackInOut::create(ActionInterval *action) {
     EaseBackInOut *ease = new EaseBackInOut();
@@ -242,9 +300,13 @@ float EaseBackInOut::ease(float t) const {
     return static_cast<float>(0.5 * (x * x * ((s + 1.0) * x + s) + 2.0));
 }
 
-EaseBackInOut *EaseBackInOut::clone() const { return create(inner_->clone()); }
+EaseBackInOut *EaseBackInOut::clone() const {
+    return create(inner_->clone());
+}
 
-EaseBackInOut *EaseBackInOut::reverse() const { return create(inner_->reverse()); }
+EaseBackInOut *EaseBackInOut::reverse() const {
+    return create(inner_->reverse());
+}
 
 // Bounce curves.
 
@@ -253,22 +315,34 @@ EaseBounceIn *EaseBounceIn::create(ActionInterval *action) {
     return autoreleaseOrNull(ease, ease->initWithAction(action));
 }
 
-float EaseBounceIn::ease(float t) const { return static_cast<float>(bounceIn(t)); }
+float EaseBounceIn::ease(float t) const {
+    return static_cast<float>(bounceIn(t));
+}
 
-EaseBounceIn *EaseBounceIn::clone() const { return create(inner_->clone()); }
+EaseBounceIn *EaseBounceIn::clone() const {
+    return create(inner_->clone());
+}
 
-ActionEase *EaseBounceIn::reverse() const { return EaseBounceOut::create(inner_->reverse()); }
+ActionEase *EaseBounceIn::reverse() const {
+    return EaseBounceOut::create(inner_->reverse());
+}
 
 EaseBounceOut *EaseBounceOut::create(ActionInterval *action) {
     EaseBounceOut *ease = new EaseBounceOut();
     return autoreleaseOrNull(ease, ease->initWithAction(action));
 }
 
-float EaseBounceOut::ease(float t) const { return static_cast<float>(bounceOut(t)); }
+float EaseBounceOut::ease(float t) const {
+    return static_cast<float>(bounceOut(t));
+}
 
-EaseBounceOut *EaseBounceOut::clone() const { return create(inner_->clone()); }
+EaseBounceOut *EaseBounceOut::clone() const {
+    return create(inner_->clone());
+}
 
-ActionEase *EaseBounceOut::reverse() const { return EaseBounceIn::create(inner_->reverse()); }
+ActionEase *EaseBounceOut::reverse() const {
+    return EaseBounceIn::create(inner_->reverse());
+}
 
 EaseBounceInOut *EaseBounceInOut::create(ActionInterval *action) {
     EaseBounceInOut *ease = new EaseBounceInOut();
@@ -280,9 +354,13 @@ float EaseBounceInOut::ease(float t) const {
     return static_cast<float>(0.5 * bounceOut(2.0 * t - 1.0) + 0.5);
 }
 
-EaseBounceInOut *EaseBounceInOut::clone() const { return create(inner_->clone()); }
+EaseBounceInOut *EaseBounceInOut::clone() const {
+    return create(inner_->clone());
+}
 
-EaseBounceInOut *EaseBounceInOut::reverse() const { return create(inner_->reverse()); }
+EaseBounceInOut *EaseBounceInOut::reverse() const {
+    return create(inner_->reverse());
+}
 
 // Elastic curves.
 
@@ -291,22 +369,34 @@ EaseElasticIn *EaseElasticIn::create(ActionInterval *action, float period) {
     return autoreleaseOrNull(ease, ease->initWithAction(action, period));
 }
 
-float EaseElasticIn::ease(float t) const { return static_cast<float>(elasticIn(t, period_)); }
+float EaseElasticIn::ease(float t) const {
+    return static_cast<float>(elasticIn(t, period_));
+}
 
-EaseElasticIn *EaseElasticIn::clone() const { return create(inner_->clone(), period_); }
+EaseElasticIn *EaseElasticIn::clone() const {
+    return create(inner_->clone(), period_);
+}
 
-ActionEase *EaseElasticIn::reverse() const { return EaseElasticOut::create(inner_->reverse(), period_); }
+ActionEase *EaseElasticIn::reverse() const {
+    return EaseElasticOut::create(inner_->reverse(), period_);
+}
 
 EaseElasticOut *EaseElasticOut::create(ActionInterval *action, float period) {
     EaseElasticOut *ease = new EaseElasticOut();
     return autoreleaseOrNull(ease, ease->initWithAction(action, period));
 }
 
-float EaseElasticOut::ease(float t) const { return static_cast<float>(elasticOut(t, period_)); }
+float EaseElasticOut::ease(float t) const {
+    return static_cast<float>(elasticOut(t, period_));
+}
 
-EaseElasticOut *EaseElasticOut::clone() const { return create(inner_->clone(), period_); }
+EaseElasticOut *EaseElasticOut::clone() const {
+    return create(inner_->clone(), period_);
+}
 
-ActionEase *EaseElasticOut::reverse() const { return EaseElasticIn::create(inner_->reverse(), period_); }
+ActionEase *EaseElasticOut::reverse() const {
+    return EaseElasticIn::create(inner_->reverse(), period_);
+}
 
 EaseElasticInOut *EaseElasticInOut::create(ActionInterval *action, float period) {
     EaseElasticInOut *ease = new EaseElasticInOut();
@@ -323,9 +413,13 @@ float EaseElasticInOut::ease(float t) const {
     return static_cast<float>(std::pow(2.0, -10.0 * x) * wave * 0.5 + 1.0);
 }
 
-EaseElasticInOut *EaseElasticInOut::clone() const { return create(inner_->clone(), period_); }
+EaseElasticInOut *EaseElasticInOut::clone() const {
+    return create(inner_->clone(), period_);
+}
 
-EaseElasticInOut *EaseElasticInOut::reverse() const { return create(inner_->reverse(), period_); }
+EaseElasticInOut *EaseElasticInOut::reverse() const {
+    return create(inner_->reverse(), period_);
+}
 
 // Quadratic curves.
 
@@ -334,22 +428,34 @@ EaseQuadraticActionIn *EaseQuadraticActionIn::create(ActionInterval *action) {
     return autoreleaseOrNull(ease, ease->initWithAction(action));
 }
 
-float EaseQuadraticActionIn::ease(float t) const { return t * t; }
+float EaseQuadraticActionIn::ease(float t) const {
+    return t * t;
+}
 
-EaseQuadraticActionIn *EaseQuadraticActionIn::clone() const { return create(inner_->clone()); }
+EaseQuadraticActionIn *EaseQuadraticActionIn::clone() const {
+    return create(inner_->clone());
+}
 
-ActionEase *EaseQuadraticActionIn::reverse() const { return EaseQuadraticActionOut::create(inner_->reverse()); }
+ActionEase *EaseQuadraticActionIn::reverse() const {
+    return EaseQuadraticActionOut::create(inner_->reverse());
+}
 
 EaseQuadraticActionOut *EaseQuadraticActionOut::create(ActionInterval *action) {
     EaseQuadraticActionOut *ease = new EaseQuadraticActionOut();
     return autoreleaseOrNull(ease, ease->initWithAction(action));
 }
 
-float EaseQuadraticActionOut::ease(float t) const { return -t * (t - 2.0f); }
+float EaseQuadraticActionOut::ease(float t) const {
+    return -t * (t - 2.0f);
+}
 
-EaseQuadraticActionOut *EaseQuadraticActionOut::clone() const { return create(inner_->clone()); }
+EaseQuadraticActionOut *EaseQuadraticActionOut::clone() const {
+    return create(inner_->clone());
+}
 
-ActionEase *EaseQuadraticActionOut::reverse() const { return EaseQuadraticActionIn::create(inner_->reverse()); }
+ActionEase *EaseQuadraticActionOut::reverse() const {
+    return EaseQuadraticActionIn::create(inner_->reverse());
+}
 
 EaseQuadraticActionInOut *EaseQuadraticActionInOut::create(ActionInterval *action) {
     EaseQuadraticActionInOut *ease = new EaseQuadraticActionInOut();
@@ -363,8 +469,12 @@ float EaseQuadraticActionInOut::ease(float t) const {
     return -0.5f * (x * (x - 2.0f) - 1.0f);
 }
 
-EaseQuadraticActionInOut *EaseQuadraticActionInOut::clone() const { return create(inner_->clone()); }
+EaseQuadraticActionInOut *EaseQuadraticActionInOut::clone() const {
+    return create(inner_->clone());
+}
 
-EaseQuadraticActionInOut *EaseQuadraticActionInOut::reverse() const { return create(inner_->reverse()); }
+EaseQuadraticActionInOut *EaseQuadraticActionInOut::reverse() const {
+    return create(inner_->reverse());
+}
 
 }  // namespace engine

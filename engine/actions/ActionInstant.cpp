@@ -16,7 +16,9 @@ CallFunc *CallFunc::create(Ref *target, SEL_CallFunc selector) {
     return autoreleaseOrNull(action, action->initWithTarget(target, selector));
 }
 
-CallFunc::~CallFunc() { safeRelease(callback_target_); }
+CallFunc::~CallFunc() {
+    safeRelease(callback_target_);
+}
 
 bool CallFunc::initWithFunction(const std::function<void()> &function) {
     function_ = function;
@@ -41,15 +43,20 @@ void CallFunc::execute() {
     release();
 }
 
-void CallFunc::update(float) { execute(); }
+void CallFunc::update(float) {
+    execute();
+}
 
 CallFunc *CallFunc::clone() const {
     CallFunc *copy = new CallFunc();
-    bool ok = callback_target_ ? copy->initWithTarget(callback_target_, selector_) : copy->initWithFunction(function_);
+    bool ok = callback_target_ ? copy->initWithTarget(callback_target_, selector_)
+                               : copy->initWithFunction(function_);
     return autoreleaseOrNull(copy, ok);
 }
 
-CallFunc *CallFunc::reverse() const { return clone(); }
+CallFunc *CallFunc::reverse() const {
+    return clone();
+}
 
 // --- CallFuncN ---
 
@@ -68,7 +75,9 @@ CallFuncN *CallFuncN::create(Ref *target, SEL_CallFuncN selector) {
     return autoreleaseOrNull(action, target && selector);
 }
 
-CallFuncN::~CallFuncN() { safeRelease(callback_target_); }
+CallFuncN::~CallFuncN() {
+    safeRelease(callback_target_);
+}
 
 void CallFuncN::execute() {
     Node *node = target_;
@@ -81,45 +90,67 @@ void CallFuncN::execute() {
     release();
 }
 
-void CallFuncN::update(float) { execute(); }
+void CallFuncN::update(float) {
+    execute();
+}
 
 CallFuncN *CallFuncN::clone() const {
     return callback_target_ ? create(callback_target_, selector_) : create(function_);
 }
 
-CallFuncN *CallFuncN::reverse() const { return clone(); }
+CallFuncN *CallFuncN::reverse() const {
+    return clone();
+}
 
 // --- Visibility ---
 
-Show *Show::create() { return autoreleaseOrNull(new Show(), true); }
+Show *Show::create() {
+    return autoreleaseOrNull(new Show(), true);
+}
 
 void Show::update(float) {
     if (target_) target_->setVisible(true);
 }
 
-Show *Show::clone() const { return create(); }
+Show *Show::clone() const {
+    return create();
+}
 
-ActionInstant *Show::reverse() const { return Hide::create(); }
+ActionInstant *Show::reverse() const {
+    return Hide::create();
+}
 
-Hide *Hide::create() { return autoreleaseOrNull(new Hide(), true); }
+Hide *Hide::create() {
+    return autoreleaseOrNull(new Hide(), true);
+}
 
 void Hide::update(float) {
     if (target_) target_->setVisible(false);
 }
 
-Hide *Hide::clone() const { return create(); }
+Hide *Hide::clone() const {
+    return create();
+}
 
-ActionInstant *Hide::reverse() const { return Show::create(); }
+ActionInstant *Hide::reverse() const {
+    return Show::create();
+}
 
-ToggleVisibility *ToggleVisibility::create() { return autoreleaseOrNull(new ToggleVisibility(), true); }
+ToggleVisibility *ToggleVisibility::create() {
+    return autoreleaseOrNull(new ToggleVisibility(), true);
+}
 
 void ToggleVisibility::update(float) {
     if (target_) target_->setVisible(!target_->isVisible());
 }
 
-ToggleVisibility *ToggleVisibility::clone() const { return create(); }
+ToggleVisibility *ToggleVisibility::clone() const {
+    return create();
+}
 
-ToggleVisibility *ToggleVisibility::reverse() const { return create(); }
+ToggleVisibility *ToggleVisibility::reverse() const {
+    return create();
+}
 
 // --- Place, RemoveSelf ---
 
@@ -133,7 +164,9 @@ void Place::update(float) {
     if (target_) target_->setPosition(position_);
 }
 
-Place *Place::clone() const { return create(position_); }
+Place *Place::clone() const {
+    return create(position_);
+}
 
 RemoveSelf *RemoveSelf::create(bool cleanup) {
     RemoveSelf *action = new RemoveSelf();
@@ -145,11 +178,15 @@ void RemoveSelf::update(float) {
     if (target_) target_->removeFromParentAndCleanup(cleanup_);
 }
 
-RemoveSelf *RemoveSelf::clone() const { return create(cleanup_); }
+RemoveSelf *RemoveSelf::clone() const {
+    return create(cleanup_);
+}
 
 // --- Instant setters ---
 
-SetScale *SetScale::create(float scale) { return create(scale, scale); }
+SetScale *SetScale::create(float scale) {
+    return create(scale, scale);
+}
 
 SetScale *SetScale::create(float scale_x, float scale_y) {
     SetScale *action = new SetScale();
@@ -162,7 +199,9 @@ void SetScale::update(float) {
     if (target_) target_->setScale(scale_x_, scale_y_);
 }
 
-SetScale *SetScale::clone() const { return create(scale_x_, scale_y_); }
+SetScale *SetScale::clone() const {
+    return create(scale_x_, scale_y_);
+}
 
 SetRotation *SetRotation::create(float degrees) {
     SetRotation *action = new SetRotation();
@@ -174,7 +213,9 @@ void SetRotation::update(float) {
     if (target_) target_->setRotation(degrees_);
 }
 
-SetRotation *SetRotation::clone() const { return create(degrees_); }
+SetRotation *SetRotation::clone() const {
+    return create(degrees_);
+}
 
 SetOpacity *SetOpacity::create(uint8_t opacity) {
     SetOpacity *action = new SetOpacity();
@@ -186,6 +227,8 @@ void SetOpacity::update(float) {
     if (target_) target_->setOpacity(opacity_);
 }
 
-SetOpacity *SetOpacity::clone() const { return create(opacity_); }
+SetOpacity *SetOpacity::clone() const {
+    return create(opacity_);
+}
 
 }  // namespace engine

@@ -75,7 +75,9 @@ std::vector<FiniteTimeAction *> cloneAll(const std::vector<FiniteTimeAction *> &
     return copies;
 }
 
-float lerp(float from, float delta, float to, float t) { return t == 1.0f ? to : from + delta * t; }
+float lerp(float from, float delta, float to, float t) {
+    return t == 1.0f ? to : from + delta * t;
+}
 
 uint8_t lerpByte(uint8_t from, uint8_t to, float t) {
     float value = static_cast<float>(from) + (static_cast<float>(to) - static_cast<float>(from)) * t;
@@ -113,9 +115,13 @@ DelayTime *DelayTime::create(float duration) {
     return autoreleaseOrNull(action, action->initWithDuration(duration));
 }
 
-DelayTime *DelayTime::clone() const { return create(duration_); }
+DelayTime *DelayTime::clone() const {
+    return create(duration_);
+}
 
-DelayTime *DelayTime::reverse() const { return create(duration_); }
+DelayTime *DelayTime::reverse() const {
+    return create(duration_);
+}
 
 // --- Sequence ---
 
@@ -132,7 +138,9 @@ Sequence *Sequence::createWithTwoActions(FiniteTimeAction *first, FiniteTimeActi
     return create({first, second});
 }
 
-Sequence::~Sequence() { releaseAll(actions_); }
+Sequence::~Sequence() {
+    releaseAll(actions_);
+}
 
 bool Sequence::initWithActions(const std::vector<FiniteTimeAction *> &actions) {
     if (!checkActions(actions, "Sequence")) return false;
@@ -163,9 +171,13 @@ void Sequence::step(float dt) {
     advanceTo(elapsed_, elapsed_ >= static_cast<double>(duration_) - kTimeEpsilon);
 }
 
-void Sequence::update(float t) { advanceTo(static_cast<double>(t) * duration_, t >= 1.0f); }
+void Sequence::update(float t) {
+    advanceTo(static_cast<double>(t) * duration_, t >= 1.0f);
+}
 
-bool Sequence::isDone() const { return current_ >= actions_.size(); }
+bool Sequence::isDone() const {
+    return current_ >= actions_.size();
+}
 
 void Sequence::advanceTo(double time, bool finish) {
     if (isDetached()) return;
@@ -218,7 +230,9 @@ Spawn *Spawn::createWithTwoActions(FiniteTimeAction *first, FiniteTimeAction *se
     return create({first, second});
 }
 
-Spawn::~Spawn() { releaseAll(actions_); }
+Spawn::~Spawn() {
+    releaseAll(actions_);
+}
 
 bool Spawn::initWithActions(const std::vector<FiniteTimeAction *> &actions) {
     if (!checkActions(actions, "Spawn")) return false;
@@ -254,9 +268,13 @@ void Spawn::step(float dt) {
     advanceTo(elapsed_, elapsed_ >= static_cast<double>(duration_) - kTimeEpsilon);
 }
 
-void Spawn::update(float t) { advanceTo(static_cast<double>(t) * duration_, t >= 1.0f); }
+void Spawn::update(float t) {
+    advanceTo(static_cast<double>(t) * duration_, t >= 1.0f);
+}
 
-bool Spawn::isDone() const { return finished_ >= actions_.size(); }
+bool Spawn::isDone() const {
+    return finished_ >= actions_.size();
+}
 
 void Spawn::advanceTo(double time, bool finish) {
     if (isDetached()) return;
@@ -302,7 +320,9 @@ Repeat *Repeat::create(FiniteTimeAction *action, unsigned int times) {
     return autoreleaseOrNull(repeat, repeat->initWithAction(action, times));
 }
 
-Repeat::~Repeat() { safeRelease(inner_); }
+Repeat::~Repeat() {
+    safeRelease(inner_);
+}
 
 bool Repeat::initWithAction(FiniteTimeAction *action, unsigned int times) {
     if (!action) return false;
@@ -331,9 +351,13 @@ void Repeat::step(float dt) {
     advanceTo(elapsed_, elapsed_ >= static_cast<double>(duration_) - kTimeEpsilon);
 }
 
-void Repeat::update(float t) { advanceTo(static_cast<double>(t) * duration_, t >= 1.0f); }
+void Repeat::update(float t) {
+    advanceTo(static_cast<double>(t) * duration_, t >= 1.0f);
+}
 
-bool Repeat::isDone() const { return count_ >= times_; }
+bool Repeat::isDone() const {
+    return count_ >= times_;
+}
 
 void Repeat::advanceTo(double time, bool finish) {
     if (isDetached()) return;
@@ -372,7 +396,9 @@ RepeatForever *RepeatForever::create(FiniteTimeAction *action) {
     return autoreleaseOrNull(repeat, repeat->initWithAction(action));
 }
 
-RepeatForever::~RepeatForever() { safeRelease(inner_); }
+RepeatForever::~RepeatForever() {
+    safeRelease(inner_);
+}
 
 bool RepeatForever::initWithAction(FiniteTimeAction *action) {
     if (!action) return false;
@@ -457,9 +483,13 @@ void MoveBy::update(float t) {
     previous_position_ = position;
 }
 
-MoveBy *MoveBy::clone() const { return create(duration_, position_delta_); }
+MoveBy *MoveBy::clone() const {
+    return create(duration_, position_delta_);
+}
 
-MoveBy *MoveBy::reverse() const { return create(duration_, -position_delta_); }
+MoveBy *MoveBy::reverse() const {
+    return create(duration_, -position_delta_);
+}
 
 MoveTo *MoveTo::create(float duration, const Vec2 &position) {
     MoveTo *action = new MoveTo();
@@ -478,11 +508,15 @@ void MoveTo::startWithTarget(Node *target) {
     end_position_ = destination_;
 }
 
-MoveTo *MoveTo::clone() const { return create(duration_, destination_); }
+MoveTo *MoveTo::clone() const {
+    return create(duration_, destination_);
+}
 
 // --- ScaleTo, ScaleBy ---
 
-ScaleTo *ScaleTo::create(float duration, float scale) { return create(duration, scale, scale); }
+ScaleTo *ScaleTo::create(float duration, float scale) {
+    return create(duration, scale, scale);
+}
 
 ScaleTo *ScaleTo::create(float duration, float scale_x, float scale_y) {
     ScaleTo *action = new ScaleTo();
@@ -510,9 +544,13 @@ void ScaleTo::update(float t) {
                       lerp(start_scale_y_, delta_y_, end_scale_y_, t));
 }
 
-ScaleTo *ScaleTo::clone() const { return create(duration_, end_scale_x_, end_scale_y_); }
+ScaleTo *ScaleTo::clone() const {
+    return create(duration_, end_scale_x_, end_scale_y_);
+}
 
-ScaleBy *ScaleBy::create(float duration, float factor) { return create(duration, factor, factor); }
+ScaleBy *ScaleBy::create(float duration, float factor) {
+    return create(duration, factor, factor);
+}
 
 ScaleBy *ScaleBy::create(float duration, float factor_x, float factor_y) {
     ScaleBy *action = new ScaleBy();
@@ -534,7 +572,9 @@ void ScaleBy::startWithTarget(Node *target) {
     delta_y_ = end_scale_y_ - start_scale_y_;
 }
 
-ScaleBy *ScaleBy::clone() const { return create(duration_, factor_x_, factor_y_); }
+ScaleBy *ScaleBy::clone() const {
+    return create(duration_, factor_x_, factor_y_);
+}
 
 ScaleBy *ScaleBy::reverse() const {
     if (factor_x_ == 0.0f || factor_y_ == 0.0f) return nullptr;
@@ -543,7 +583,9 @@ ScaleBy *ScaleBy::reverse() const {
 
 // --- RotateTo, RotateBy ---
 
-RotateTo *RotateTo::create(float duration, float angle) { return create(duration, angle, angle); }
+RotateTo *RotateTo::create(float duration, float angle) {
+    return create(duration, angle, angle);
+}
 
 RotateTo *RotateTo::create(float duration, float angle_x, float angle_y) {
     RotateTo *action = new RotateTo();
@@ -568,9 +610,13 @@ void RotateTo::update(float t) {
                   lerp(start_angle_.y, diff_angle_.y, end_angle_.y, t));
 }
 
-RotateTo *RotateTo::clone() const { return create(duration_, dst_angle_.x, dst_angle_.y); }
+RotateTo *RotateTo::clone() const {
+    return create(duration_, dst_angle_.x, dst_angle_.y);
+}
 
-RotateBy *RotateBy::create(float duration, float delta_angle) { return create(duration, delta_angle, delta_angle); }
+RotateBy *RotateBy::create(float duration, float delta_angle) {
+    return create(duration, delta_angle, delta_angle);
+}
 
 RotateBy *RotateBy::create(float duration, float delta_x, float delta_y) {
     RotateBy *action = new RotateBy();
@@ -639,25 +685,35 @@ void FadeTo::update(float t) {
     if (target_) target_->setOpacity(lerpByte(from_opacity_, to_opacity_, t));
 }
 
-FadeTo *FadeTo::clone() const { return create(duration_, to_opacity_); }
+FadeTo *FadeTo::clone() const {
+    return create(duration_, to_opacity_);
+}
 
 FadeIn *FadeIn::create(float duration) {
     FadeIn *action = new FadeIn();
     return autoreleaseOrNull(action, action->initWithDuration(duration, 255));
 }
 
-FadeIn *FadeIn::clone() const { return create(duration_); }
+FadeIn *FadeIn::clone() const {
+    return create(duration_);
+}
 
-FadeTo *FadeIn::reverse() const { return FadeOut::create(duration_); }
+FadeTo *FadeIn::reverse() const {
+    return FadeOut::create(duration_);
+}
 
 FadeOut *FadeOut::create(float duration) {
     FadeOut *action = new FadeOut();
     return autoreleaseOrNull(action, action->initWithDuration(duration, 0));
 }
 
-FadeOut *FadeOut::clone() const { return create(duration_); }
+FadeOut *FadeOut::clone() const {
+    return create(duration_);
+}
 
-FadeTo *FadeOut::reverse() const { return FadeIn::create(duration_); }
+FadeTo *FadeOut::reverse() const {
+    return FadeIn::create(duration_);
+}
 
 TintTo *TintTo::create(float duration, const Color3B &color) {
     TintTo *action = new TintTo();
@@ -685,7 +741,9 @@ void TintTo::update(float t) {
         Color3B(lerpByte(from_.r, to_.r, t), lerpByte(from_.g, to_.g, t), lerpByte(from_.b, to_.b, t)));
 }
 
-TintTo *TintTo::clone() const { return create(duration_, to_); }
+TintTo *TintTo::clone() const {
+    return create(duration_, to_);
+}
 
 // --- Blink ---
 
@@ -717,9 +775,13 @@ void Blink::update(float t) {
     target_->setVisible(std::fmod(t, slice) > slice / 2.0f);
 }
 
-Blink *Blink::clone() const { return create(duration_, times_); }
+Blink *Blink::clone() const {
+    return create(duration_, times_);
+}
 
-Blink *Blink::reverse() const { return create(duration_, times_); }
+Blink *Blink::reverse() const {
+    return create(duration_, times_);
+}
 
 // --- JumpBy, JumpTo ---
 
@@ -759,9 +821,13 @@ void JumpBy::update(float t) {
     previous_position_ = position;
 }
 
-JumpBy *JumpBy::clone() const { return create(duration_, delta_, height_, jumps_); }
+JumpBy *JumpBy::clone() const {
+    return create(duration_, delta_, height_, jumps_);
+}
 
-JumpBy *JumpBy::reverse() const { return create(duration_, -delta_, height_, jumps_); }
+JumpBy *JumpBy::reverse() const {
+    return create(duration_, -delta_, height_, jumps_);
+}
 
 JumpTo *JumpTo::create(float duration, const Vec2 &position, float height, int jumps) {
     JumpTo *action = new JumpTo();
@@ -780,6 +846,8 @@ void JumpTo::startWithTarget(Node *target) {
     end_position_ = destination_;
 }
 
-JumpTo *JumpTo::clone() const { return create(duration_, destination_, height_, jumps_); }
+JumpTo *JumpTo::clone() const {
+    return create(duration_, destination_, height_, jumps_);
+}
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/core/Engine.h"
 
+#include "engine/anim/ArmatureDataManager.h"
+#include "engine/anim/SkeletonDataCache.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SimpleAudioEngine.h"
 #include "engine/base/AutoreleasePool.h"
@@ -26,6 +28,8 @@ void resetAll() {
     NotificationCenter::destroyInstance();
     // The other singletons go here, each with its own destroy call (file utilities, settings store,
     // host bridge, texture and frame caches, animation data caches, audio).
+    ArmatureDataManager::destroyInstance();
+    SkeletonDataCache::destroyInstance();
     SpriteFrameCache::destroyInstance();
     GLProgramStateCache::destroyInstance();
     GLProgramCache::destroyInstance();

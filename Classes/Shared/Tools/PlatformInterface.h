@@ -1,9 +1,20 @@
 #pragma once
 // The bridge to the host activity, and the pacing timer that spaces paced advertisements.
+#include <string>
+
 #include "engine/base/Size.h"
+
+// The time kind of a local notification, passed to the host as a plain int with a time value.
+enum ENotifyTimeType {
+    kNotifyTimeSeconds = 0,   // the value is a wait in seconds
+    kNotifyTimeComeBack = 1,  // the come-back reminder's kind
+};
 
 class PlatformInterface {
 public:
+    // The host activity's class, whose static methods the bridge calls.
+    static const char *const kHostClassPath;
+
     static PlatformInterface *SharedPlatformInterface();
     static void PurgePlatformInterface();
 
@@ -11,6 +22,14 @@ public:
     void InitGameScreenSize(const engine::Size &size);
     // Whether the host has an icon advertisement.
     bool HasIconAD();
+
+    // Cancels a pending local notification.
+    void RemoveDeviceNotify(int id);
+    // Schedules a local notification; extra and the two flags pass to the host as they are.
+    void AddDeviceNotify(int id, const std::string &title, const std::string &text, int extra,
+                         ENotifyTimeType time_type, int time_value, bool flag1, bool flag2);
+    // Opens the rating page.
+    void Comment();
 
     // Advances the pacing timer by the frame time; it never runs past 200 s.
     void Tick(float dt);

@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <climits>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 #include "engine/base/WallClock.h"
@@ -155,6 +156,32 @@ engine::Rect Utils::toRect(const char *text) {
 
 engine::Rect Utils::toRect(const std::string &text) {
     return toRect(text.c_str());
+}
+
+engine::Vec2 Utils::toPoint(const char *text) {
+    float fields[2] = {0.0f, 0.0f};
+    if (!text || *text != '{') return engine::Vec2();
+    const char *cursor = text + 1;
+    if (ReadFloatField(cursor, fields[0]) && *cursor == ',') {
+        ++cursor;
+        ReadFloatField(cursor, fields[1]);
+    }
+    return engine::Vec2(fields[0], fields[1]);
+}
+
+engine::Vec2 Utils::toPoint(const std::string &text) {
+    return toPoint(text.c_str());
+}
+
+std::string Utils::pointToString(const engine::Vec2 &point) {
+    const double x = point.x;
+    const double y = point.y;
+    const int length = std::snprintf(nullptr, 0, "{%f,%f}", x, y);
+    if (length <= 0) return std::string();
+    std::string text(static_cast<size_t>(length) + 1, '\0');
+    std::snprintf(&text[0], text.size(), "{%f,%f}", x, y);
+    text.resize(static_cast<size_t>(length));
+    return text;
 }
 
 std::string Utils::toStringForTime0000Int(int value) {

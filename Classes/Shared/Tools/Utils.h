@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/Rect.h"
+#include "engine/base/Vec2.h"
 
 class Utils {
 public:
@@ -29,6 +30,11 @@ public:
     // "{x,y,w,h}"; fields that do not read stay 0, null gives the zero rectangle.
     static engine::Rect toRect(const char *text);
     static engine::Rect toRect(const std::string &text);
+    // "{x,y}", the form a point is stored in on a widget; fields that do not read stay 0, null gives (0, 0).
+    static engine::Vec2 toPoint(const char *text);
+    static engine::Vec2 toPoint(const std::string &text);
+    // "{x,y}" with six decimals each, as toPoint reads it back.
+    static std::string pointToString(const engine::Vec2 &point);
 
     // Zero-filled to 4, 3 or 2 digits; 0 or less gives only zeros, longer values stay as they are.
     static std::string toStringForTime0000Int(int value);

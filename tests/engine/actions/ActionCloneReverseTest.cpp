@@ -37,10 +37,11 @@ TEST_F(ActionCloneReverseTest, CloneRunsIndependentlyOfItsOriginal) {
 TEST_F(ActionCloneReverseTest, ReversedChainBringsTheNodeBack) {
     node_->setPosition(10, 10);
     node_->setScale(2.0f);
-    Sequence *there = Sequence::create({MoveBy::create(0.25f, Vec2(30, -20)), JumpBy::create(0.25f, Vec2(5, 0), 20, 2),
-                                        ScaleBy::create(0.25f, 4.0f, 0.5f), RotateBy::create(0.25f, 30.0f),
-                                        EaseBackOut::create(MoveBy::create(0.25f, Vec2(0, 7))),
-                                        Repeat::create(MoveBy::create(0.1f, Vec2(1, 1)), 3), DelayTime::create(0.1f)});
+    Sequence *there =
+        Sequence::create({MoveBy::create(0.25f, Vec2(30, -20)), JumpBy::create(0.25f, Vec2(5, 0), 20, 2),
+                          ScaleBy::create(0.25f, 4.0f, 0.5f), RotateBy::create(0.25f, 30.0f),
+                          EaseBackOut::create(MoveBy::create(0.25f, Vec2(0, 7))),
+                          Repeat::create(MoveBy::create(0.1f, Vec2(1, 1)), 3), DelayTime::create(0.1f)});
     Sequence *back = there->reverse();
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->getDuration(), there->getDuration());
@@ -75,10 +76,12 @@ TEST_F(ActionCloneReverseTest, ReversesPairUpAndAbsoluteActionsHaveNone) {
     EXPECT_NE(dynamic_cast<FadeIn *>(FadeOut::create(1.0f)->reverse()), nullptr);
     EXPECT_NE(dynamic_cast<Hide *>(Show::create()->reverse()), nullptr);
     EXPECT_NE(dynamic_cast<Show *>(Hide::create()->reverse()), nullptr);
-    EXPECT_NE(dynamic_cast<EaseExponentialOut *>(EaseExponentialIn::create(DelayTime::create(1))->reverse()), nullptr);
+    EXPECT_NE(dynamic_cast<EaseExponentialOut *>(EaseExponentialIn::create(DelayTime::create(1))->reverse()),
+              nullptr);
     EXPECT_NE(dynamic_cast<EaseBackIn *>(EaseBackOut::create(DelayTime::create(1))->reverse()), nullptr);
     EXPECT_NE(dynamic_cast<EaseBounceOut *>(EaseBounceIn::create(DelayTime::create(1))->reverse()), nullptr);
-    EXPECT_NE(dynamic_cast<EaseElasticIn *>(EaseElasticOut::create(DelayTime::create(1))->reverse()), nullptr);
+    EXPECT_NE(dynamic_cast<EaseElasticIn *>(EaseElasticOut::create(DelayTime::create(1))->reverse()),
+              nullptr);
     EXPECT_EQ(EaseIn::create(DelayTime::create(1), 2.0f)->reverse()->getRate(), 0.5f);
     EXPECT_EQ(Blink::create(1.0f, 3)->reverse()->getDuration(), 1.0f);
 
@@ -93,8 +96,12 @@ TEST_F(ActionCloneReverseTest, ReversesPairUpAndAbsoluteActionsHaveNone) {
         [] { return RemoveSelf::create(); },
         [] { return SetScale::create(2); },
         [] { return ScaleBy::create(1, 0.0f); },
-        [] { return Sequence::create({DelayTime::create(1), MoveTo::create(1, Vec2(1, 1))}); },
-        [] { return Spawn::create({DelayTime::create(1), FadeTo::create(1, 10)}); },
+        [] {
+            return Sequence::create({DelayTime::create(1), MoveTo::create(1, Vec2(1, 1))});
+        },
+        [] {
+            return Spawn::create({DelayTime::create(1), FadeTo::create(1, 10)});
+        },
         [] { return Repeat::create(MoveTo::create(1, Vec2(1, 1)), 2); },
         [] { return EaseSineOut::create(MoveTo::create(1, Vec2(1, 1))); },
     };

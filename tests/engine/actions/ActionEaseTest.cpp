@@ -29,7 +29,8 @@ const CurveCase kCurves[] = {
     {"EaseInOut 2 second half", [](ActionInterval *a) { return EaseInOut::create(a, 2.0f); }, 0.75f, 0.875f},
     {"EaseExponentialIn", [](ActionInterval *a) { return EaseExponentialIn::create(a); }, 0.5f, 0.03125f},
     {"EaseExponentialOut", [](ActionInterval *a) { return EaseExponentialOut::create(a); }, 0.5f, 0.96875f},
-    {"EaseExponentialInOut", [](ActionInterval *a) { return EaseExponentialInOut::create(a); }, 0.25f, 0.015625f},
+    {"EaseExponentialInOut", [](ActionInterval *a) { return EaseExponentialInOut::create(a); }, 0.25f,
+     0.015625f},
     {"EaseSineIn", [](ActionInterval *a) { return EaseSineIn::create(a); }, 0.5f, 0.292893f},
     {"EaseSineOut", [](ActionInterval *a) { return EaseSineOut::create(a); }, 0.5f, 0.707107f},
     {"EaseSineInOut", [](ActionInterval *a) { return EaseSineInOut::create(a); }, 0.25f, 0.146447f},
@@ -42,8 +43,10 @@ const CurveCase kCurves[] = {
     {"EaseElasticIn", [](ActionInterval *a) { return EaseElasticIn::create(a); }, 0.5f, -0.015625f},
     {"EaseElasticOut", [](ActionInterval *a) { return EaseElasticOut::create(a); }, 0.5f, 1.015625f},
     {"EaseElasticInOut", [](ActionInterval *a) { return EaseElasticInOut::create(a); }, 0.25f, -0.0078125f},
-    {"EaseQuadraticActionIn", [](ActionInterval *a) { return EaseQuadraticActionIn::create(a); }, 0.5f, 0.25f},
-    {"EaseQuadraticActionOut", [](ActionInterval *a) { return EaseQuadraticActionOut::create(a); }, 0.5f, 0.75f},
+    {"EaseQuadraticActionIn", [](ActionInterval *a) { return EaseQuadraticActionIn::create(a); }, 0.5f,
+     0.25f},
+    {"EaseQuadraticActionOut", [](ActionInterval *a) { return EaseQuadraticActionOut::create(a); }, 0.5f,
+     0.75f},
     {"EaseQuadraticActionInOut", [](ActionInterval *a) { return EaseQuadraticActionInOut::create(a); }, 0.75f,
      0.875f},
 };
@@ -79,8 +82,9 @@ TEST_F(ActionEaseTest, EasedActionRunsOverTheInnerDurationAndEndsOnTarget) {
 
 TEST_F(ActionEaseTest, EasedSequenceRunsEveryStepIncludingItsCallbacks) {
     int calls = 0;
-    node_->runAction(EaseSineInOut::create(Sequence::create(
-        {MoveBy::create(0.5f, Vec2(10, 0)), CallFunc::create([&] { ++calls; }), MoveBy::create(0.5f, Vec2(0, 10))})));
+    node_->runAction(EaseSineInOut::create(
+        Sequence::create({MoveBy::create(0.5f, Vec2(10, 0)), CallFunc::create([&] { ++calls; }),
+                          MoveBy::create(0.5f, Vec2(0, 10))})));
     step(30);
     // Sine-in-out is symmetric, so half the time is half the chain: the first move just ended.
     EXPECT_NEAR(node_->getPositionX(), 10.0f, 1e-3f);

@@ -80,8 +80,8 @@ TEST_F(ActionIntervalTest, RotateToTurnsTheShortWayFromTheReducedStart) {
         float from, to, half, end;
     };
     const Case cases[] = {
-        {0, 90, 45, 90},        {350, 10, 360, 370},  {10, 350, 0, -10},    {370, 90, 50, 90},
-        {-350, 90, -310, -270}, {0, 720, 0, 0},       {0, 180, 90, 180},    {725, -30, -12.5f, -30},
+        {0, 90, 45, 90},        {350, 10, 360, 370}, {10, 350, 0, -10}, {370, 90, 50, 90},
+        {-350, 90, -310, -270}, {0, 720, 0, 0},      {0, 180, 90, 180}, {725, -30, -12.5f, -30},
     };
     for (const Case &c : cases) {
         Node *node = addNode();
@@ -220,7 +220,8 @@ TEST_F(ActionIntervalTest, OwnIntervalActionsOverrideTheBaseAndReadItsState) {
     jitter->release();
 
     Node *other = addNode();
-    other->runAction(Sequence::create({HalfMoveBy::create(0.5f, Vec2(40, 0)), MoveBy::create(0.5f, Vec2(0, 10))}));
+    other->runAction(
+        Sequence::create({HalfMoveBy::create(0.5f, Vec2(40, 0)), MoveBy::create(0.5f, Vec2(0, 10))}));
     step(60);
     EXPECT_EQ(other->getPosition(), Vec2(20, 10));
 }

@@ -44,13 +44,13 @@ TEST_F(ActionReentrancyTest, CallbackThatStopsItsNodesActionsEndsTheRestOfItsCha
     bool later_ran = false;
     bool nested_ran = false;
     node_->runAction(MoveBy::create(1.0f, Vec2(600, 0)));
-    node_->runAction(Sequence::create(
-        {DelayTime::create(0.1f), Spawn::create({CallFunc::create([&] {
-                                                    node_->stopAllActions();
-                                                    node_->runAction(MoveBy::create(1.0f, Vec2(0, 60)));
-                                                }),
-                                                CallFunc::create([&] { nested_ran = true; })}),
-         CallFunc::create([&] { later_ran = true; })}));
+    node_->runAction(Sequence::create({DelayTime::create(0.1f),
+                                       Spawn::create({CallFunc::create([&] {
+                                                          node_->stopAllActions();
+                                                          node_->runAction(MoveBy::create(1.0f, Vec2(0, 60)));
+                                                      }),
+                                                      CallFunc::create([&] { nested_ran = true; })}),
+                                       CallFunc::create([&] { later_ran = true; })}));
     step(6);
     EXPECT_FALSE(nested_ran);
     EXPECT_FALSE(later_ran);
@@ -64,11 +64,12 @@ TEST_F(ActionReentrancyTest, CallbackThatStopsItsNodesActionsEndsTheRestOfItsCha
 
 TEST_F(ActionReentrancyTest, ChainStoppedByItsOwnCallbackRunsAfreshWhenRunAgain) {
     int calls = 0;
-    Sequence *chain = Sequence::create({DelayTime::create(0.05f), CallFunc::create([&] {
-                                            ++calls;
-                                            node_->stopAllActions();
-                                        }),
-                                        CallFunc::create([] { FAIL() << "ran after its chain was stopped"; })});
+    Sequence *chain =
+        Sequence::create({DelayTime::create(0.05f), CallFunc::create([&] {
+                              ++calls;
+                              node_->stopAllActions();
+                          }),
+                          CallFunc::create([] { FAIL() << "ran after its chain was stopped"; })});
     chain->retain();
     node_->runAction(chain);
     step(3);
@@ -84,9 +85,8 @@ TEST_F(ActionReentrancyTest, CallbackMayRemoveItsNodeHoldingTheLastReference) {
     ProbeNode *node = ProbeNode::create(&destroyed);
     scene_->addChild(node);
     bool after_ran = false;
-    node->runAction(Sequence::create({DelayTime::create(0.05f), CallFuncN::create([](Node *self) {
-                                          self->removeFromParent();
-                                      }),
+    node->runAction(Sequence::create({DelayTime::create(0.05f),
+                                      CallFuncN::create([](Node *self) { self->removeFromParent(); }),
                                       CallFunc::create([&] { after_ran = true; })}));
     step(3);
     EXPECT_TRUE(destroyed);
@@ -98,8 +98,8 @@ TEST_F(ActionReentrancyTest, RemoveSelfWithCleanupEndsTheChainAndFreesTheNode) {
     ProbeNode *node = ProbeNode::create(&destroyed);
     scene_->addChild(node);
     bool after_ran = false;
-    node->runAction(Sequence::create(
-        {MoveBy::create(0.05f, Vec2(5, 0)), RemoveSelf::create(), CallFunc::create([&] { after_ran = true; })}));
+    node->runAction(Sequence::create({MoveBy::create(0.05f, Vec2(5, 0)), RemoveSelf::create(),
+                                      CallFunc::create([&] { after_ran = true; })}));
     step(3);
     EXPECT_TRUE(destroyed);
     EXPECT_FALSE(after_ran);
@@ -123,9 +123,9 @@ TEST_F(ActionReentrancyTest, CallTargetIsRetainedUntilTheActionIsGone) {
     bool destroyed = false;
     // The owner's reference is the only one besides the action's; the call drops it.
     auto *target = new SelfReleasingTarget(&destroyed);
-    node_->runAction(Sequence::create({DelayTime::create(0.05f),
-                                       CallFunc::create(target, callfunc_selector(&SelfReleasingTarget::fire)),
-                                       DelayTime::create(0.05f)}));
+    node_->runAction(Sequence::create(
+        {DelayTime::create(0.05f), CallFunc::create(target, callfunc_selector(&SelfReleasingTarget::fire)),
+         DelayTime::create(0.05f)}));
     EXPECT_EQ(target->getReferenceCount(), 2u);
     step(3);
     EXPECT_EQ(target->calls, 1);

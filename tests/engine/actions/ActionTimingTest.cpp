@@ -17,15 +17,17 @@ TEST_F(ActionTimingTest, DelayThenCallFiresInTheFirstFrameAtWhoseEndTheWaitIsOve
         float delay;
         int frame;
     };
-    const Case cases[] = {{0.0f, 1},   {1.0f / 60.0f, 1}, {0.016f, 1}, {0.017f, 2},   {0.05f, 3},    {0.1f, 6},
-                          {0.5f, 30},  {0.56f, 34},       {0.7f, 42},  {0.85f, 51},   {1.0f, 60},    {2.5f, 150},
+    const Case cases[] = {{0.0f, 1},   {1.0f / 60.0f, 1}, {0.016f, 1},   {0.017f, 2},
+                          {0.05f, 3},  {0.1f, 6},         {0.5f, 30},    {0.56f, 34},
+                          {0.7f, 42},  {0.85f, 51},       {1.0f, 60},    {2.5f, 150},
                           {4.5f, 270}, {11.0f, 660},      {20.0f, 1200}, {25.0f, 1500}};
     std::vector<int> called(std::size(cases), -1);
     std::vector<int> delay_gone(std::size(cases), -1);
     std::vector<Node *> lone_delays;
     for (size_t i = 0; i < std::size(cases); ++i) {
-        addNode()->runAction(Sequence::create(
-            {DelayTime::create(cases[i].delay), CallFunc::create([&called, i, this] { called[i] = frame(); })}));
+        addNode()->runAction(
+            Sequence::create({DelayTime::create(cases[i].delay),
+                              CallFunc::create([&called, i, this] { called[i] = frame(); })}));
         lone_delays.push_back(addNode());
         lone_delays.back()->runAction(DelayTime::create(cases[i].delay));
     }
@@ -49,8 +51,9 @@ TEST_F(ActionTimingTest, FirstStepComesNextFrameWithThatFramesTime) {
 
     // Run from a callback in frame 2: its first step is frame 3.
     Node *other = addNode();
-    node_->runAction(Sequence::create({DelayTime::create(1.0f / 60.0f),
-                                       CallFunc::create([&] { other->runAction(MoveBy::create(1.0f, Vec2(0, 60))); })}));
+    node_->runAction(Sequence::create({DelayTime::create(1.0f / 60.0f), CallFunc::create([&] {
+                                           other->runAction(MoveBy::create(1.0f, Vec2(0, 60)));
+                                       })}));
     step();
     EXPECT_EQ(other->getPositionY(), 0.0f);
     step();
@@ -89,11 +92,12 @@ TEST_F(ActionTimingTest, ChainOfShortStepsDoesNotDriftAFramePerStep) {
 TEST_F(ActionTimingTest, RepeatAndRepeatForeverCarryLeftoverTimeBetweenRounds) {
     std::vector<int> repeat_seen;
     std::vector<int> forever_seen;
-    node_->runAction(Repeat::create(
-        Sequence::create({DelayTime::create(0.025f), CallFunc::create([&] { repeat_seen.push_back(frame()); })}),
-        12));
-    addNode()->runAction(RepeatForever::create(
-        Sequence::create({DelayTime::create(0.025f), CallFunc::create([&] { forever_seen.push_back(frame()); })})));
+    node_->runAction(Repeat::create(Sequence::create({DelayTime::create(0.025f), CallFunc::create([&] {
+                                                          repeat_seen.push_back(frame());
+                                                      })}),
+                                    12));
+    addNode()->runAction(RepeatForever::create(Sequence::create(
+        {DelayTime::create(0.025f), CallFunc::create([&] { forever_seen.push_back(frame()); })})));
     step(30);
     EXPECT_EQ(repeat_seen, expectedQuarterFrameSteps(12));
     EXPECT_EQ(forever_seen, expectedQuarterFrameSteps(20));

@@ -1,5 +1,5 @@
 #pragma once
-// Small pieces the core tests share: a fresh engine per test stepped at 1/60 s, a delayed call,
+// Helpers the core tests share: a fresh engine per test stepped at 1/60 s, a delayed call,
 // an action that records its steps, scenes that record their lifecycle, and a Ref that reports its
 // destruction.
 #include <gtest/gtest.h>

@@ -1,5 +1,7 @@
 #include "Implementary/Data/Static/AniTbl.h"
 
+#include "engine/anim/ArmatureDataManager.h"
+
 AniTbl *AniTbl::SharedAniTbl() {
     static AniTbl instance;
     return &instance;
@@ -26,7 +28,9 @@ Ani *AniTbl::ani(int id) const {
 }
 
 void AniTbl::RemoveAllAniFiles() const {
-    // The armature runtime is not in the engine yet; nothing has been registered that could be forgotten.
+    // Files that were never registered (skeleton rows among them) are simply not there to forget.
+    engine::ArmatureDataManager *armatures = engine::ArmatureDataManager::getInstance();
+    for (const auto &entry : anis_) armatures->removeArmatureFileInfo(entry.second->ani_file_path());
 }
 
 void AniTbl::Clear() {

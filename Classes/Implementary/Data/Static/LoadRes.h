@@ -7,10 +7,10 @@
 class LoadRes : public engine::Ref {
 public:
     // Values of the "Type" column.
-    static constexpr int kTypeImage = 0;        // into the texture cache
-    static constexpr int kTypeSpriteFrames = 1; // a sprite-frame sheet
-    static constexpr int kTypeArmature = 2;     // an armature data file
-    static constexpr int kTypeLayout = 3;       // the editor layout of a view
+    static constexpr int kTypeImage = 0;         // into the texture cache
+    static constexpr int kTypeSpriteFrames = 1;  // a sprite-frame sheet
+    static constexpr int kTypeArmature = 2;      // an armature data file
+    static constexpr int kTypeLayout = 3;        // the editor layout of a view
 
     static LoadRes *Create(int id);
 

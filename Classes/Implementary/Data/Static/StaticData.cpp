@@ -70,3 +70,10 @@ engine::Rect StaticData::ReadRect(const rapidjson::Value &row, const char *key) 
     if (found == row.MemberEnd() || !found->value.IsString()) return engine::Rect::ZERO;
     return Utils::toRect(found->value.GetString());
 }
+
+int StaticData::CheckedElement(const std::vector<int> &list, int index, const char *source,
+                               const char *function, int line) {
+    if (index >= 0 && index < static_cast<int>(list.size())) return list[static_cast<size_t>(index)];
+    WriteFailedCheck(source, function, line);
+    return -1;
+}

@@ -31,6 +31,11 @@ public:
     // A rectangle column such as "{10,20,300,40}".
     static engine::Rect ReadRect(const rapidjson::Value &row, const char *key);
 
+    // A row's list element by index (0 <= index < size); outside the list the failed-check line names
+    // source, function and line and the answer is -1.
+    static int CheckedElement(const std::vector<int> &list, int index, const char *source,
+                              const char *function, int line);
+
 protected:
     StaticData() = default;
     ~StaticData() override = default;

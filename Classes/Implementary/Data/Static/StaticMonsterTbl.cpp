@@ -10,7 +10,23 @@ StaticMonsterTbl::~StaticMonsterTbl() {
 }
 
 bool StaticMonsterTbl::Load(const std::string &path) {
-    return LoadRows(path, [](const rapidjson::Value &) {});
+    return LoadRows(path, [this](const rapidjson::Value &row) {
+        StaticMonster *monster = StaticMonster::Create(ReadInt(row, "ClassID"));
+        StoreRow(static_monsters_, monster->class_id_, monster);
+        monster->sub_type_ = ReadInt(row, "SubType");
+        monster->name_ = ReadString(row, "Name");
+        monster->trigger_ = ReadRect(row, "Trigger");
+        monster->ani_ids_ = ReadIntList(row, "AniID");
+        monster->ReadEvents(row, "EventsParm");
+        monster->sound_ids_ = ReadIntList(row, "SoundID");
+        monster->random_id_ = ReadInt(row, "RandomID");
+    });
 }
 
-void StaticMonsterTbl::Clear() {}
+StaticMonster *StaticMonsterTbl::static_monster(int id) const {
+    return FindRow(static_monsters_, id);
+}
+
+void StaticMonsterTbl::Clear() {
+    ClearRows(static_monsters_);
+}

@@ -1,5 +1,28 @@
 #include "Implementary/Data/Static/StaticPaintingColorTbl.h"
 
+#include <cerrno>
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+// One decimal channel (white space and a sign allowed), clamped to the int range before its low 8 bits
+// are kept; false when no digits follow.
+bool ReadChannel(const char *&cursor, uint8_t &channel) {
+    char *end = nullptr;
+    errno = 0;
+    long value = std::strtol(cursor, &end, 10);
+    if (end == cursor) return false;
+    if (value > INT_MAX) value = INT_MAX;
+    if (value < INT_MIN) value = INT_MIN;
+    channel = static_cast<uint8_t>(static_cast<unsigned int>(static_cast<int>(value)) & 0xFFu);
+    cursor = end;
+    return true;
+}
+
+}  // namespace
+
 StaticPaintingColorTbl *StaticPaintingColorTbl::SharedStaticPaintingColorTbl() {
     static StaticPaintingColorTbl instance;
     return &instance;
@@ -9,8 +32,32 @@ StaticPaintingColorTbl::~StaticPaintingColorTbl() {
     Clear();
 }
 
-bool StaticPaintingColorTbl::Load(const std::string &path) {
-    return LoadRows(path, [](const rapidjson::Value &) {});
+engine::Color3B StaticPaintingColorTbl::ParseColor(const std::string &text) {
+    engine::Color3B color = engine::Color3B::BLACK;
+    const char *cursor = text.c_str();
+    if (*cursor != '{') return color;
+    ++cursor;
+    if (!ReadChannel(cursor, color.r) || *cursor != ',') return color;
+    ++cursor;
+    if (!ReadChannel(cursor, color.g) || *cursor != ',') return color;
+    ++cursor;
+    ReadChannel(cursor, color.b);
+    return color;
 }
 
-void StaticPaintingColorTbl::Clear() {}
+bool StaticPaintingColorTbl::Load(const std::string &path) {
+    return LoadRows(path, [this](const rapidjson::Value &row) {
+        StaticPaintingColor *color = StaticPaintingColor::Create(ReadInt(row, "ID"));
+        StoreRow(static_painting_colors_, color->id_, color);
+        color->color_ = ParseColor(ReadString(row, "Color"));
+        color->shop_item_id_ = ReadInt(row, "ShopItemID");
+    });
+}
+
+StaticPaintingColor *StaticPaintingColorTbl::static_painting(int id) const {
+    return FindRow(static_painting_colors_, id);
+}
+
+void StaticPaintingColorTbl::Clear() {
+    ClearRows(static_painting_colors_);
+}

@@ -10,7 +10,24 @@ StaticRewardTbl::~StaticRewardTbl() {
 }
 
 bool StaticRewardTbl::Load(const std::string &path) {
-    return LoadRows(path, [](const rapidjson::Value &) {});
+    return LoadRows(path, [this](const rapidjson::Value &row) {
+        StaticReward *reward = StaticReward::Create();
+        reward->class_id_ = ReadInt(row, "ClassID");
+        StoreRow(static_reward_tbl_, reward->class_id_, reward);
+        reward->cost_ = ReadInt(row, "Cost");
+        reward->get_ = ReadInt(row, "Get");
+        reward->words_ = ReadInt(row, "Words");
+        reward->icon_ = ReadInt(row, "Icon");
+        reward->res_ = ReadInt(row, "Res");
+        reward->anis_ = ReadIntList(row, "Ani");
+        reward->ReadEvents(row, "EventsParm");
+    });
 }
 
-void StaticRewardTbl::Clear() {}
+StaticReward *StaticRewardTbl::static_reward(int id) const {
+    return FindRow(static_reward_tbl_, id);
+}
+
+void StaticRewardTbl::Clear() {
+    ClearRows(static_reward_tbl_);
+}

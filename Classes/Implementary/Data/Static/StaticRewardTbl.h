@@ -1,19 +1,26 @@
 #pragma once
-// The reward table: the rewards, by id.
-// Its rows are not read yet: a load checks that the file is a table of rows.
+// The reward table: the rewards, by id (ERewardType + 1).
+#include <map>
 #include <string>
 
 #include "Implementary/Data/Static/StaticData.h"
+#include "Implementary/Data/Static/StaticReward.h"
 
 class StaticRewardTbl : public StaticData {
 public:
     static StaticRewardTbl *SharedStaticRewardTbl();
 
-    // False, logged, when the file does not load.
+    // Reads the rows "ClassID", "Cost", "Get", "Words", "Icon", "Res", "Ani", "EventsParm"; false,
+    // logged, when the file does not load.
     bool Load(const std::string &path);
+    // The row, or null.
+    StaticReward *static_reward(int id) const;
+    const std::map<int, StaticReward *> &static_reward_tbl() const { return static_reward_tbl_; }
     void Clear();
 
 private:
     StaticRewardTbl() = default;
     ~StaticRewardTbl() override;
+
+    std::map<int, StaticReward *> static_reward_tbl_;
 };

@@ -1,0 +1,8 @@
+#pragma once
+// The six weighted-random entries by their table id, 1 to 6.
+enum EGameRandomId {
+    kGameRandomFirst = 1,
+    kGameRandomJigsaw = 6,  // turns completed passes into jigsaw pieces
+    kGameRandomLast = 6,
+    kGameRandomCount = 6,
+};

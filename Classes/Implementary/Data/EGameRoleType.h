@@ -1,0 +1,10 @@
+#pragma once
+// The four pets by index; the pet table's id is the index + 1.
+enum EGameRoleType {
+    kGameRoleNone = -1,  // no pet chosen
+    kGameRole0 = 0,
+    kGameRole1 = 1,  // the pet the finished jigsaw unlocks
+    kGameRole2 = 2,
+    kGameRole3 = 3,
+    kGameRoleCount = 4,
+};

@@ -1,0 +1,112 @@
+#pragma once
+// Plays an armature's movements and reports their events.
+//
+// Time: a movement lasts its `frames` frames at the file's fps; each scheduler update advances the
+// playback by dt x fps x speed scale frames. Frame k is reached once k frames have passed since the
+// play (frame 0 at the first update). Everything is reported during the armature's update:
+//  - START in the first update after play / playWithIndex (never from inside the call);
+//  - a frame event once in each pass, in the update that reaches its frame, also when one big step
+//    passes several frames (in frame order; the current frame given is where playback then is);
+//  - LOOP_COMPLETE each time a looping movement has run all its frames (playback goes on from 0);
+//  - COMPLETE when a non-looping movement has run all its frames; it then stays on its last frame.
+// Callbacks may play, seek, pause or stop this animation, or drop the armature: what was left of the
+// step is then not reported. The blend-in (tween) frames do not change the timing: bones keep their
+// set-up pose, so there is nothing to blend.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/anim/ArmatureData.h"
+#include "engine/base/Ref.h"
+
+namespace engine {
+
+class Armature;
+class Bone;
+
+enum class MovementEventType { START = 0, COMPLETE = 1, LOOP_COMPLETE = 2 };
+
+using MovementEventCallback = std::function<void(Armature *, MovementEventType, const std::string &movement_id)>;
+using FrameEventCallback =
+    std::function<void(Bone *, const std::string &event_name, int origin_frame_index, int current_frame_index)>;
+
+class ArmatureAnimation : public Ref {
+public:
+    ~ArmatureAnimation() override;
+
+    // Null once the armature is gone.
+    Armature *getArmature() const { return armature_; }
+
+    // Plays from frame 0. duration_to: blend-in frames (-1: the movement's own); loop: -1 the
+    // movement's own setting, 0 once, more than 0 looping. A missing movement is logged, answers false
+    // and leaves the playback as it was.
+    bool play(const std::string &name, int duration_to = -1, int loop = -1);
+    // By the movement's place in the file.
+    bool playWithIndex(int index, int duration_to = -1, int loop = -1);
+    // Jump within the current movement (frames outside it are logged and clamped to it), then play on
+    // from there or hold there paused. The frame's own events come with the next update that runs.
+    bool gotoAndPlay(int frame);
+    bool gotoAndPause(int frame);
+    void pause();
+    void resume();
+    // Ends the movement: nothing is current afterwards.
+    void stop();
+
+    // Negative or non-finite scales are logged and ignored.
+    void setSpeedScale(float scale);
+    float getSpeedScale() const { return speed_scale_; }
+
+    // "" when nothing is current.
+    const std::string &getCurrentMovementID() const { return movement_id_; }
+    int getCurrentFrameIndex() const { return current_frame_; }
+    // The current movement's length in frames, 0 when nothing is current.
+    int getRawDuration() const;
+    // A movement's length in frames; 0 (logged) when the armature has no such movement.
+    int getMovementDuration(const std::string &name) const;
+    int getMovementCount() const;
+    bool hasMovement(const std::string &name) const;
+
+    // Playing: a movement is current, not paused and not complete.
+    bool isPlaying() const { return playing_ && !paused_; }
+    bool isPaused() const { return paused_; }
+    bool isComplete() const { return complete_; }
+    bool isLooping() const { return loop_; }
+
+    // An empty function clears the callback.
+    void setMovementEventCallFunc(const MovementEventCallback &callback) { movement_callback_ = callback; }
+    void setFrameEventCallFunc(const FrameEventCallback &callback) { frame_callback_ = callback; }
+
+    // Called by the armature's scheduled update.
+    void update(float dt);
+
+private:
+    friend class Armature;
+    explicit ArmatureAnimation(Armature *armature);
+
+    bool begin(const ArmatureMovementData *movement, int loop);
+    bool jumpTo(int frame, bool paused, const char *operation);
+    void step(float dt);
+    // Each answers false when the callback cut the step short.
+    bool fireMovementEvent(MovementEventType type, unsigned int generation);
+    bool fireFrameEvents(int up_to_frame, unsigned int generation);
+    bool interrupted(unsigned int generation) const;
+
+    Armature *armature_;  // weak: the armature owns this animation
+    std::shared_ptr<const ArmatureData> data_;
+    const ArmatureMovementData *movement_ = nullptr;
+    std::string movement_id_;
+    double position_ = 0.0;  // frames passed in the current pass
+    int current_frame_ = 0;
+    size_t next_event_ = 0;  // the first event of the pass not yet reported
+    bool loop_ = false;
+    bool playing_ = false;
+    bool paused_ = false;
+    bool complete_ = false;
+    bool start_pending_ = false;
+    float speed_scale_ = 1.0f;
+    unsigned int generation_ = 0;  // bumped by every play, seek and stop
+    MovementEventCallback movement_callback_;
+    FrameEventCallback frame_callback_;
+};
+
+}  // namespace engine

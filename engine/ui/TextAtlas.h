@@ -1,0 +1,44 @@
+#pragma once
+// A character-map label widget: a string drawn from a strip of equal cells of one image, the first
+// cell showing the start character. Headless, it measures item width x item height per character.
+#include <string>
+
+#include "engine/ui/Widget.h"
+
+namespace engine {
+namespace ui {
+
+class TextAtlas : public Widget {
+public:
+    static TextAtlas *create();
+    static TextAtlas *create(const std::string &text, const std::string &char_map_file, int item_width,
+                             int item_height, const std::string &start_char);
+    bool init() override;
+
+    void setProperty(const std::string &text, const std::string &char_map_file, int item_width,
+                     int item_height, const std::string &start_char);
+    void setString(const std::string &text);
+    const std::string &getString() const { return text_; }
+    size_t getStringLength() const;
+    const std::string &getCharMapFile() const { return char_map_file_; }
+    int getItemWidth() const { return item_width_; }
+    int getItemHeight() const { return item_height_; }
+    const std::string &getStartChar() const { return start_char_; }
+
+    Size getVirtualRendererSize() const override;
+    std::string getDescription() const override { return "TextAtlas"; }
+
+protected:
+    TextAtlas() = default;
+    Widget *createCloneInstance() override;
+    void copySpecialProperties(Widget *model) override;
+
+    std::string text_;
+    std::string char_map_file_;
+    int item_width_ = 0;
+    int item_height_ = 0;
+    std::string start_char_;
+};
+
+}  // namespace ui
+}  // namespace engine
