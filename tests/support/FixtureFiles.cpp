@@ -91,7 +91,22 @@ std::string FixtureFiles::RecordKey(int slot) {
     return kSlots[slot].name;
 }
 
+std::string FixtureFiles::ReminderTextsJson() {
+    return R"([
+  {"ID": 15, "Text": "We miss you", "Attachment": "", "Text_cn": "cn: We miss you"},
+  {"ID": 16, "Text": "Come back soon", "Attachment": "", "Text_cn": "cn: Come back soon"},
+  {"ID": 17, "Text": "New mission", "Attachment": "", "Text_cn": "cn: New mission"},
+  {"ID": 18, "Text": "A new mission is ready", "Attachment": "", "Text_cn": "cn: A new mission is ready"}
+]
+)";
+}
+
 void FixtureFiles::WriteGameData() const {
     Write("data/config.json", ConfigJson());
-    for (int id = 1; id <= 23; ++id) Write(TableFile(id), id == 16 ? RecordTableJson() : "[]\n");
+    for (int id = 1; id <= 23; ++id) {
+        std::string text = "[]\n";
+        if (id == 16) text = RecordTableJson();
+        if (id == 17) text = ReminderTextsJson();
+        Write(TableFile(id), text);
+    }
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Builds a resource folder for a test from small inline texts. WriteGameData lays out the least a
 // launch needs: data/config.json naming all 23 table files under data/, the record-key file with
-// the 19 save slots, and every other table as an empty array. Tests then overwrite or remove the
-// files their case is about, so the data shows next to the assertions.
+// the 19 save slots, the text table with the reminder texts, and every other table as an empty
+// array. Tests then overwrite or remove the files their case is about, so the data shows next to
+// the assertions.
 #include <string>
 
 class FixtureFiles {
@@ -24,6 +25,8 @@ public:
     static std::string ConfigJson();
     // The record-key rows of the 19 save slots, typed as the game reads them.
     static std::string RecordTableJson();
+    // The text rows of the two local reminders (15 to 18), which every launch looks up.
+    static std::string ReminderTextsJson();
     // The settings-store key WriteGameData gives a save slot.
     static std::string RecordKey(int slot);
 

@@ -8,6 +8,7 @@
 
 #include "Implementary/Data/ConfigManager.h"
 #include "Implementary/Data/Dynamic/EconomyList.h"
+#include "Implementary/Data/ERecordId.h"
 #include "engine/base/Value.h"
 #include "engine/platform/UserDefault.h"
 #include "support/GameFixture.h"
@@ -102,7 +103,9 @@ TEST_F(EconomyListTest, ConsumeUnlocksOnlyWhatItIsPaidForAndNeverKeepsAPaymentWi
         EXPECT_EQ(store()->getIntegerForKey(Key(kRecordGems)), c.gems_after);
         EXPECT_EQ(store()->getStringForKey(Key(kRecordUnlockedEconomy), "{}"),
                   c.unlocked ? "{" + std::to_string(c.id) + "}" : "{}");
-        if (!c.unlocked) EXPECT_EQ(store()->getFlushCount(), flushes) << "nothing saved";
+        if (!c.unlocked) {
+            EXPECT_EQ(store()->getFlushCount(), flushes) << "nothing saved";
+        }
 
         // Once unlocked, nothing more is taken.
         EconomyList::WealthChange again = list_.EconomyConsume(Id(c.id), true);
@@ -151,7 +154,7 @@ TEST_F(EconomyListTest, TheUnlockListKeepsItsOrderAndSurvivesARestart) {
     EXPECT_EQ(next.saved_unlock_ids(), std::vector<int>({12, 40, 7}));
     for (int id : {12, 40, 7}) EXPECT_FALSE(next.IsEconomyInfoLock(Id(id))) << id;
     for (int id : {8, 9, 20}) EXPECT_TRUE(next.IsEconomyInfoLock(Id(id))) << id;
-    EXPECT_EQ(next.coins(), 100);
+    EXPECT_EQ(next.coins(), 0) << "entry 7 took the first 100";
 }
 
 TEST_F(EconomyListTest, YieldsStopAtTheCapsWithoutOverflow) {

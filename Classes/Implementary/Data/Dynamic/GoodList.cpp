@@ -1,5 +1,6 @@
 #include "Implementary/Data/Dynamic/GoodList.h"
 
+#include "Implementary/Data/Dynamic/UserInfo.h"
 #include "Shared/Tools/FailedCheck.h"
 
 GoodList *GoodList::GetGoodList() {
@@ -36,4 +37,12 @@ GoodInfo *GoodList::good(const EGameGoodType &type) const {
         return nullptr;
     }
     return goods_[type];
+}
+
+void GoodList::GoodEconomyForceUnlock() {
+    EconomyList *economy = UserInfo::SharedUserInfo()->GetEconomyList();
+    for (GoodInfo *info : goods_) {
+        int id = info ? info->GetGoodEconomyId() : 0;
+        if (id != 0) economy->EconomyForceUnlock(static_cast<EGameEconomyId>(id), true);
+    }
 }

@@ -20,6 +20,8 @@ public:
 
     // Null, reported, for a type outside 0 to 5.
     GoodInfo *good(const EGameGoodType &type) const;
+    // Unlocks, for good, every good's economy entry.
+    void GoodEconomyForceUnlock();
 
 private:
     GoodInfo *goods_[kGoodTypeCount] = {};

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "Implementary/GameRecordManager.h"
+#include "Implementary/Data/Dynamic/UserInfo.h"
 #include "Shared/Tools/FailedCheck.h"
 #include "Shared/Tools/Utils.h"
 #include "engine/platform/FileUtils.h"
@@ -125,4 +126,12 @@ bool PaintingList::IsPaintingRecordName(const std::string &name) {
         if (name[i] < '0' || name[i] > '9') return false;
     }
     return true;
+}
+
+void PaintingList::PaintingEconomyForceUnlock() {
+    EconomyList *economy = UserInfo::SharedUserInfo()->GetEconomyList();
+    for (PaintingInfo *info : paintings_) {
+        int id = info ? info->GetPaintingEconomyId() : 0;
+        if (id != 0) economy->EconomyForceUnlock(static_cast<EGameEconomyId>(id), true);
+    }
 }

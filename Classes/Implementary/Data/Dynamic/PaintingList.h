@@ -26,6 +26,8 @@ public:
     // Null, reported, for an id outside 1 to 6.
     PaintingInfo *painting_info(const EPaintingId &id) const;
     int painting_info_size() const { return kPaintingCount; }
+    // Unlocks, for good, every painting's economy entry.
+    void PaintingEconomyForceUnlock();
 
     int photo_frame_num() const { return photo_frame_num_; }
     void ReadPaintingPhotoFrameNum();

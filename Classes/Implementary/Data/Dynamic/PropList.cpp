@@ -1,5 +1,6 @@
 #include "Implementary/Data/Dynamic/PropList.h"
 
+#include "Implementary/Data/Dynamic/UserInfo.h"
 #include "Shared/Tools/FailedCheck.h"
 
 PropList *PropList::GetPropList() {
@@ -52,4 +53,12 @@ PropInfo *PropList::UnlockOneItem() {
         }
     }
     return nullptr;
+}
+
+void PropList::PropEconomyForceUnlock() {
+    EconomyList *economy = UserInfo::SharedUserInfo()->GetEconomyList();
+    for (PropInfo *info : items_) {
+        int id = info ? info->GetPropEconomyId() : 0;
+        if (id != 0) economy->EconomyForceUnlock(static_cast<EGameEconomyId>(id), true);
+    }
 }

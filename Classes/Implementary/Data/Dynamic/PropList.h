@@ -24,6 +24,8 @@ public:
     PropInfo *item(const EGamePropType &type) const;
     // Clears the lock of the first prop that still has one and answers it; null when none.
     PropInfo *UnlockOneItem();
+    // Unlocks, for good, every prop's economy entry.
+    void PropEconomyForceUnlock();
 
 private:
     PropInfo *items_[kPropTypeCount] = {};

@@ -1,9 +1,9 @@
 #include "Implementary/Data/Static/StaticPaintingColorTbl.h"
 
-#include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -11,7 +11,6 @@ namespace {
 // are kept; false when no digits follow.
 bool ReadChannel(const char *&cursor, uint8_t &channel) {
     char *end = nullptr;
-    errno = 0;
     long value = std::strtol(cursor, &end, 10);
     if (end == cursor) return false;
     if (value > INT_MAX) value = INT_MAX;
@@ -19,6 +18,20 @@ bool ReadChannel(const char *&cursor, uint8_t &channel) {
     channel = static_cast<uint8_t>(static_cast<unsigned int>(static_cast<int>(value)) & 0xFFu);
     cursor = end;
     return true;
+}
+
+// The colour of a "{r,g,b}" text; channels the text does not give stay 0.
+engine::Color3B ParseColor(const std::string &text) {
+    engine::Color3B color = engine::Color3B::BLACK;
+    const char *cursor = text.c_str();
+    if (*cursor != '{') return color;
+    ++cursor;
+    if (!ReadChannel(cursor, color.r) || *cursor != ',') return color;
+    ++cursor;
+    if (!ReadChannel(cursor, color.g) || *cursor != ',') return color;
+    ++cursor;
+    ReadChannel(cursor, color.b);
+    return color;
 }
 
 }  // namespace
@@ -30,19 +43,6 @@ StaticPaintingColorTbl *StaticPaintingColorTbl::SharedStaticPaintingColorTbl() {
 
 StaticPaintingColorTbl::~StaticPaintingColorTbl() {
     Clear();
-}
-
-engine::Color3B StaticPaintingColorTbl::ParseColor(const std::string &text) {
-    engine::Color3B color = engine::Color3B::BLACK;
-    const char *cursor = text.c_str();
-    if (*cursor != '{') return color;
-    ++cursor;
-    if (!ReadChannel(cursor, color.r) || *cursor != ',') return color;
-    ++cursor;
-    if (!ReadChannel(cursor, color.g) || *cursor != ',') return color;
-    ++cursor;
-    ReadChannel(cursor, color.b);
-    return color;
 }
 
 bool StaticPaintingColorTbl::Load(const std::string &path) {

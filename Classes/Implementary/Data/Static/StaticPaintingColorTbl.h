@@ -20,9 +20,6 @@ public:
     }
     void Clear();
 
-    // The colour of a "{r,g,b}" text.
-    static engine::Color3B ParseColor(const std::string &text);
-
 private:
     StaticPaintingColorTbl() = default;
     ~StaticPaintingColorTbl() override;
