@@ -24,8 +24,8 @@ SkeletonAnimation *SkeletonAnimation::createWithData(SkeletonData *data) {
     return node;
 }
 
-SkeletonAnimation *SkeletonAnimation::createWithFile(const std::string &skeleton_file, const std::string &atlas_file,
-                                                     float scale) {
+SkeletonAnimation *SkeletonAnimation::createWithFile(const std::string &skeleton_file,
+                                                     const std::string &atlas_file, float scale) {
     SkeletonData *data = SkeletonData::createWithFiles(skeleton_file, atlas_file, scale);
     return data ? createWithData(data) : nullptr;
 }
@@ -66,8 +66,8 @@ bool SkeletonAnimation::initWithData(SkeletonData *data) {
 SkeletonTrackEntry *SkeletonAnimation::setAnimation(int track, const std::string &name, bool loop) {
     const SkeletonAnimationData *animation = findAnimation(name);
     if (!animation || track < 0) {
-        Log::error(kTag, "skeleton %s: cannot play \"%s\" on track %d", data_->getFile().c_str(), name.c_str(),
-                   track);
+        Log::error(kTag, "skeleton %s: cannot play \"%s\" on track %d", data_->getFile().c_str(),
+                   name.c_str(), track);
         return nullptr;
     }
     // Listeners run inside and may remove this node; the entry itself is autoreleased.
@@ -77,11 +77,12 @@ SkeletonTrackEntry *SkeletonAnimation::setAnimation(int track, const std::string
     return entry;
 }
 
-SkeletonTrackEntry *SkeletonAnimation::addAnimation(int track, const std::string &name, bool loop, float delay) {
+SkeletonTrackEntry *SkeletonAnimation::addAnimation(int track, const std::string &name, bool loop,
+                                                    float delay) {
     const SkeletonAnimationData *animation = findAnimation(name);
     if (!animation || track < 0) {
-        Log::error(kTag, "skeleton %s: cannot queue \"%s\" on track %d", data_->getFile().c_str(), name.c_str(),
-                   track);
+        Log::error(kTag, "skeleton %s: cannot queue \"%s\" on track %d", data_->getFile().c_str(),
+                   name.c_str(), track);
         return nullptr;
     }
     retain();
@@ -112,8 +113,8 @@ const SkeletonAnimationData *SkeletonAnimation::findAnimation(const std::string 
 
 bool SkeletonAnimation::setMix(const std::string &from, const std::string &to, float duration) {
     if (!findAnimation(from) || !findAnimation(to)) {
-        Log::error(kTag, "skeleton %s: no mix from \"%s\" to \"%s\": animation missing", data_->getFile().c_str(),
-                   from.c_str(), to.c_str());
+        Log::error(kTag, "skeleton %s: no mix from \"%s\" to \"%s\": animation missing",
+                   data_->getFile().c_str(), from.c_str(), to.c_str());
         return false;
     }
     state_->setMix(from, to, duration);
@@ -148,11 +149,13 @@ void SkeletonAnimation::setEventListener(const SkeletonEventListener &listener) 
     state_->setEventListener(listener);
 }
 
-void SkeletonAnimation::setTrackStartListener(SkeletonTrackEntry *entry, const SkeletonTrackListener &listener) {
+void SkeletonAnimation::setTrackStartListener(SkeletonTrackEntry *entry,
+                                              const SkeletonTrackListener &listener) {
     if (entry) entry->setStartListener(listener);
 }
 
-void SkeletonAnimation::setTrackEndListener(SkeletonTrackEntry *entry, const SkeletonTrackListener &listener) {
+void SkeletonAnimation::setTrackEndListener(SkeletonTrackEntry *entry,
+                                            const SkeletonTrackListener &listener) {
     if (entry) entry->setEndListener(listener);
 }
 
@@ -161,7 +164,8 @@ void SkeletonAnimation::setTrackCompleteListener(SkeletonTrackEntry *entry,
     if (entry) entry->setCompleteListener(listener);
 }
 
-void SkeletonAnimation::setTrackEventListener(SkeletonTrackEntry *entry, const SkeletonEventListener &listener) {
+void SkeletonAnimation::setTrackEventListener(SkeletonTrackEntry *entry,
+                                              const SkeletonEventListener &listener) {
     if (entry) entry->setEventListener(listener);
 }
 
@@ -182,7 +186,8 @@ SkeletonSlot *SkeletonAnimation::findSlot(const std::string &name) const {
 int SkeletonAnimation::slotIndex(const std::string &slot, const char *operation) const {
     int index = data_->findSlotIndex(slot);
     if (index < 0)
-        Log::error(kTag, "skeleton %s: %s: no slot \"%s\"", data_->getFile().c_str(), operation, slot.c_str());
+        Log::error(kTag, "skeleton %s: %s: no slot \"%s\"", data_->getFile().c_str(), operation,
+                   slot.c_str());
     return index;
 }
 
@@ -214,7 +219,8 @@ bool SkeletonAnimation::setAttachment(const std::string &slot, const std::string
     return true;
 }
 
-SkeletonAttachment *SkeletonAnimation::getAttachment(const std::string &slot, const std::string &attachment) const {
+SkeletonAttachment *SkeletonAnimation::getAttachment(const std::string &slot,
+                                                     const std::string &attachment) const {
     int index = slotIndex(slot, "getAttachment");
     return index < 0 ? nullptr : findAttachment(index, attachment);
 }
@@ -244,7 +250,8 @@ bool SkeletonAnimation::setSkin(const std::string &name) {
             if (SkeletonAttachment *replacement = skin->find(index, shown->getName()))
                 slot->setAttachment(replacement);
         } else if (!slot->getData().attachment.empty()) {
-            if (SkeletonAttachment *setup = skin->find(index, slot->getData().attachment)) slot->setAttachment(setup);
+            if (SkeletonAttachment *setup = skin->find(index, slot->getData().attachment))
+                slot->setAttachment(setup);
         }
     }
     skin_name_ = name;
@@ -309,10 +316,12 @@ bool SkeletonAnimation::showTextureInSlot(const std::string &slot, Texture2D *te
     int index = slotIndex(slot, "showTextureInSlot");
     if (index < 0) return false;
     if (!texture) {
-        Log::error(kTag, "skeleton %s: no texture to show in slot \"%s\"", data_->getFile().c_str(), slot.c_str());
+        Log::error(kTag, "skeleton %s: no texture to show in slot \"%s\"", data_->getFile().c_str(),
+                   slot.c_str());
         return false;
     }
-    std::string name = texture->getKey().empty() ? "texture:" + std::to_string(texture->getName()) : texture->getKey();
+    std::string name =
+        texture->getKey().empty() ? "texture:" + std::to_string(texture->getName()) : texture->getKey();
     SkeletonAttachment *region = SkeletonAttachment::create(SkeletonAttachment::Type::REGION, name);
     region->setPath(name);
     Size size = texture->getContentSize();

@@ -64,10 +64,14 @@ public:
 
     // Bones and slots, in the data's order.
     size_t getBoneCount() const { return bones_.size(); }
-    SkeletonBone *getBone(size_t index) const { return index < bones_.size() ? bones_[index].get() : nullptr; }
+    SkeletonBone *getBone(size_t index) const {
+        return index < bones_.size() ? bones_[index].get() : nullptr;
+    }
     SkeletonBone *getRootBone() const { return getBone(0); }
     size_t getSlotCount() const { return slots_.size(); }
-    SkeletonSlot *getSlot(size_t index) const { return index < slots_.size() ? slots_[index].get() : nullptr; }
+    SkeletonSlot *getSlot(size_t index) const {
+        return index < slots_.size() ? slots_[index].get() : nullptr;
+    }
     // Null (logged) when missing.
     SkeletonBone *findBone(const std::string &name) const;
     SkeletonSlot *findSlot(const std::string &name) const;

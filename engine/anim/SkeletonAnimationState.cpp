@@ -32,10 +32,10 @@ private:
 
 struct SkeletonAnimationState::Track {
     int index = 0;
-    SkeletonTrackEntry *current = nullptr;     // retained
-    std::deque<SkeletonTrackEntry *> queue;    // retained, in play order
-    double idle = 0.0;                         // seconds waited on an empty track
-    unsigned int generation = 0;               // bumped whenever the current entry changes
+    SkeletonTrackEntry *current = nullptr;   // retained
+    std::deque<SkeletonTrackEntry *> queue;  // retained, in play order
+    double idle = 0.0;                       // seconds waited on an empty track
+    unsigned int generation = 0;             // bumped whenever the current entry changes
 };
 
 SkeletonAnimationState::SkeletonAnimationState(SkeletonAnimation *owner) : owner_(owner) {}
@@ -57,7 +57,8 @@ SkeletonAnimationState::Track *SkeletonAnimationState::trackAt(int index) {
     return tracks_[static_cast<size_t>(index)].get();
 }
 
-SkeletonTrackEntry *SkeletonAnimationState::newEntry(int track, const SkeletonAnimationData *animation, bool loop) {
+SkeletonTrackEntry *SkeletonAnimationState::newEntry(int track, const SkeletonAnimationData *animation,
+                                                     bool loop) {
     SkeletonTrackEntry *entry = new SkeletonTrackEntry(owner_->getSkeletonData(), animation, loop);
     entry->track_index_ = track;
     // The caller gets the entry even when a listener drops it from the track at once.

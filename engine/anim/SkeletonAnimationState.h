@@ -29,7 +29,8 @@ public:
     // Queued after the last entry of the track: `delay` seconds of that entry's track time after it
     // starts, or, when delay <= 0, once it has played its duration (the pass in progress for a
     // looping entry that already plays). On an empty track it starts after `delay` seconds.
-    SkeletonTrackEntry *addAnimation(int track, const SkeletonAnimationData *animation, bool loop, float delay);
+    SkeletonTrackEntry *addAnimation(int track, const SkeletonAnimationData *animation, bool loop,
+                                     float delay);
     SkeletonTrackEntry *getCurrent(int track) const;
     void clearTrack(int track);
     void clearTracks();

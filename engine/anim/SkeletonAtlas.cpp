@@ -21,7 +21,8 @@ std::string folderOf(const std::string &path) {
 Texture2D *loadPage(const std::string &atlas_file, const std::string &image, const Size &covered) {
     FileUtils *files = FileUtils::getInstance();
     std::string path = image;
-    if (files->fullPathForFilename(path).empty()) path = folderOf(files->fullPathForFilename(atlas_file)) + image;
+    if (files->fullPathForFilename(path).empty())
+        path = folderOf(files->fullPathForFilename(atlas_file)) + image;
     Texture2D *texture = nullptr;
     if (!files->fullPathForFilename(path).empty()) {
         texture = TextureCache::getInstance()->addImage(path);
@@ -33,7 +34,8 @@ Texture2D *loadPage(const std::string &atlas_file, const std::string &image, con
         return texture;
     }
     Texture2D *placeholder = new Texture2D();
-    placeholder->initAsPlaceholder(static_cast<int>(covered.width + 0.5f), static_cast<int>(covered.height + 0.5f));
+    placeholder->initAsPlaceholder(static_cast<int>(covered.width + 0.5f),
+                                   static_cast<int>(covered.height + 0.5f));
     return placeholder;
 }
 
@@ -83,7 +85,8 @@ bool SkeletonAtlas::initWithFile(const std::string &file) {
                   rect != value.MemberEnd() && SkeletonJson::readNumbers(rect->value, r, 4) && r[0] >= 0 &&
                   r[1] >= 0 && r[2] >= 0 && r[3] >= 0;
         if (!ok || findRegion(region.name)) {
-            Log::error("skeleton", "atlas file %s: region \"%s\" is malformed", file.c_str(), region.name.c_str());
+            Log::error("skeleton", "atlas file %s: region \"%s\" is malformed", file.c_str(),
+                       region.name.c_str());
             return false;
         }
         region.rect = Rect(r[0], r[1], r[2], r[3]);
@@ -92,7 +95,8 @@ bool SkeletonAtlas::initWithFile(const std::string &file) {
         size.height = std::max(size.height, r[1] + r[3]);
         regions_.push_back(region);
     }
-    for (size_t i = 0; i < page_names.size(); ++i) pages_.push_back(loadPage(file, page_names[i], covered[i]));
+    for (size_t i = 0; i < page_names.size(); ++i)
+        pages_.push_back(loadPage(file, page_names[i], covered[i]));
     return true;
 }
 

@@ -24,8 +24,8 @@ SkeletonAttachment *SkeletonAttachment::clone() const {
     return copy;
 }
 
-void SkeletonAttachment::setPlacement(float x, float y, float rotation, float scale_x, float scale_y, float width,
-                                      float height) {
+void SkeletonAttachment::setPlacement(float x, float y, float rotation, float scale_x, float scale_y,
+                                      float width, float height) {
     x_ = x;
     y_ = y;
     rotation_ = rotation;
@@ -58,7 +58,8 @@ void SkeletonAttachment::setWholeTexture(Texture2D *texture) {
 std::vector<Vec2> SkeletonAttachment::getLocalPolygon() const {
     std::vector<Vec2> polygon;
     if (!hasImage()) {
-        for (size_t i = 0; i + 1 < vertices_.size(); i += 2) polygon.emplace_back(vertices_[i], vertices_[i + 1]);
+        for (size_t i = 0; i + 1 < vertices_.size(); i += 2)
+            polygon.emplace_back(vertices_[i], vertices_[i + 1]);
         return polygon;
     }
     // The rectangle is placed like a little bone of its own: scaled, turned, then moved to (x, y).

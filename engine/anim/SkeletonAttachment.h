@@ -32,7 +32,8 @@ public:
 
     // Placement of the image in the slot bone's space: its centre, rotation (degrees, counter-clockwise),
     // scale and size.
-    void setPlacement(float x, float y, float rotation, float scale_x, float scale_y, float width, float height);
+    void setPlacement(float x, float y, float rotation, float scale_x, float scale_y, float width,
+                      float height);
     float getX() const { return x_; }
     float getY() const { return y_; }
     float getRotation() const { return rotation_; }

@@ -31,7 +31,8 @@ void sinCosDegrees(float degrees, double &sine, double &cosine) {
 
 }  // namespace
 
-SkeletonBone::SkeletonBone(const SkeletonBoneData *data, SkeletonBone *parent) : data_(data), parent_(parent) {
+SkeletonBone::SkeletonBone(const SkeletonBoneData *data, SkeletonBone *parent)
+    : data_(data), parent_(parent) {
     setToSetupPose();
 }
 

@@ -54,8 +54,7 @@ bool SkeletonBounds::polygonContainsPoint(const std::vector<Vec2> &polygon, cons
         const Vec2 &a = polygon[i];
         const Vec2 &b = polygon[j];
         // Edges that straddle the point's height, crossed to the right of it.
-        if ((a.y > point.y) != (b.y > point.y) &&
-            point.x < (b.x - a.x) * (point.y - a.y) / (b.y - a.y) + a.x)
+        if ((a.y > point.y) != (b.y > point.y) && point.x < (b.x - a.x) * (point.y - a.y) / (b.y - a.y) + a.x)
             inside = !inside;
     }
     return inside;

@@ -73,7 +73,8 @@ public:
             std::string bone;
             bool ok = value.IsObject() && SkeletonJson::readString(value, "name", "", &slot.name) &&
                       !slot.name.empty() && SkeletonJson::readString(value, "bone", "", &bone) &&
-                      readOptionalName(value, "attachment", &slot.attachment) && readColor(value, &slot.color);
+                      readOptionalName(value, "attachment", &slot.attachment) &&
+                      readColor(value, &slot.color);
             if (!ok || indexOf(*out, slot.name) >= 0) return fail("slot \"" + slot.name + "\" is malformed");
             slot.bone = indexOf(bones, bone);
             if (slot.bone < 0) return fail("slot \"" + slot.name + "\" names no bone");
@@ -90,7 +91,8 @@ public:
             SkeletonSkin &skin = out->back();
             skin.name = nameOf(skin_it->name);
             if (!skin_it->value.IsObject()) return fail("skin \"" + skin.name + "\" is malformed");
-            for (auto slot_it = skin_it->value.MemberBegin(); slot_it != skin_it->value.MemberEnd(); ++slot_it) {
+            for (auto slot_it = skin_it->value.MemberBegin(); slot_it != skin_it->value.MemberEnd();
+                 ++slot_it) {
                 std::string slot_name = nameOf(slot_it->name);
                 int slot = indexOf(slots, slot_name);
                 if (slot < 0 || !slot_it->value.IsObject())
@@ -158,10 +160,11 @@ private:
         }
         std::string path;
         float x = 0, y = 0, rotation = 0, sx = 1, sy = 1, width = -1, height = -1;
-        bool ok = SkeletonJson::readString(value, "path", name, &path) && SkeletonJson::readFloat(value, "x", 0, &x) &&
-                  SkeletonJson::readFloat(value, "y", 0, &y) &&
+        bool ok = SkeletonJson::readString(value, "path", name, &path) &&
+                  SkeletonJson::readFloat(value, "x", 0, &x) && SkeletonJson::readFloat(value, "y", 0, &y) &&
                   SkeletonJson::readFloat(value, "rotation", 0, &rotation) &&
-                  SkeletonJson::readFloat(value, "scaleX", 1, &sx) && SkeletonJson::readFloat(value, "scaleY", 1, &sy) &&
+                  SkeletonJson::readFloat(value, "scaleX", 1, &sx) &&
+                  SkeletonJson::readFloat(value, "scaleY", 1, &sy) &&
                   SkeletonJson::readFloat(value, "width", -1, &width) &&
                   SkeletonJson::readFloat(value, "height", -1, &height);
         if (!ok) {
@@ -170,8 +173,8 @@ private:
         }
         const SkeletonAtlasRegion *region = atlas_->findRegion(path);
         if (!region) {
-            fail("attachment \"" + name + "\" needs region \"" + path + "\", which atlas " + atlas_->getFile() +
-                 " lacks");
+            fail("attachment \"" + name + "\" needs region \"" + path + "\", which atlas " +
+                 atlas_->getFile() + " lacks");
             return nullptr;
         }
         // Without a size of its own the image takes its region's.
@@ -195,7 +198,8 @@ private:
             return nullptr;
         }
         for (float &v : vertices) v *= scale_;
-        SkeletonAttachment *attachment = SkeletonAttachment::create(SkeletonAttachment::Type::BOUNDING_BOX, name);
+        SkeletonAttachment *attachment =
+            SkeletonAttachment::create(SkeletonAttachment::Type::BOUNDING_BOX, name);
         attachment->setVertices(vertices);
         return attachment;
     }
@@ -212,9 +216,9 @@ private:
             if (!events->value.IsArray()) return fail(label + ": events are not a list");
             for (const JsonValue &e : events->value.GetArray()) {
                 SkeletonEvent event;
-                bool ok = e.IsObject() && SkeletonJson::readFloat(e, "time", 0, &event.time) && event.time >= 0 &&
-                          SkeletonJson::readString(e, "name", "", &event.name) && !event.name.empty() &&
-                          SkeletonJson::readInt(e, "int", 0, &event.int_value) &&
+                bool ok = e.IsObject() && SkeletonJson::readFloat(e, "time", 0, &event.time) &&
+                          event.time >= 0 && SkeletonJson::readString(e, "name", "", &event.name) &&
+                          !event.name.empty() && SkeletonJson::readInt(e, "int", 0, &event.int_value) &&
                           SkeletonJson::readFloat(e, "float", 0, &event.float_value) &&
                           SkeletonJson::readString(e, "string", "", &event.string_value);
                 if (!ok) return fail(label + ": an event is malformed");
@@ -284,7 +288,8 @@ SkeletonData *SkeletonData::createWithFile(const std::string &file, SkeletonAtla
     return data;
 }
 
-SkeletonData *SkeletonData::createWithFiles(const std::string &file, const std::string &atlas_file, float scale) {
+SkeletonData *SkeletonData::createWithFiles(const std::string &file, const std::string &atlas_file,
+                                            float scale) {
     SkeletonAtlas *atlas = SkeletonAtlas::createWithFile(atlas_file);
     return atlas ? createWithFile(file, atlas, scale) : nullptr;
 }
@@ -307,7 +312,8 @@ bool SkeletonData::initWithFile(const std::string &file, SkeletonAtlas *atlas, f
     auto size = doc.FindMember("size");
     if (size != doc.MemberEnd()) {
         float s[2];
-        if (!SkeletonJson::readNumbers(size->value, s, 2) || s[0] < 0 || s[1] < 0) return reader.fail("size is malformed");
+        if (!SkeletonJson::readNumbers(size->value, s, 2) || s[0] < 0 || s[1] < 0)
+            return reader.fail("size is malformed");
         size_ = Size(s[0] * scale, s[1] * scale);
     }
     auto bones = doc.FindMember("bones");

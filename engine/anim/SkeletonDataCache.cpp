@@ -35,7 +35,8 @@ SkeletonData *SkeletonDataCache::addData(const std::string &skeleton_file, const
     return data;
 }
 
-SkeletonData *SkeletonDataCache::getData(const std::string &skeleton_file, const std::string &atlas_file) const {
+SkeletonData *SkeletonDataCache::getData(const std::string &skeleton_file,
+                                         const std::string &atlas_file) const {
     auto found = data_.find(std::make_pair(skeleton_file, atlas_file));
     return found == data_.end() ? nullptr : found->second;
 }
@@ -50,8 +51,8 @@ bool SkeletonDataCache::removeData(const std::string &skeleton_file, const std::
     auto found = data_.find(std::make_pair(skeleton_file, atlas_file));
     if (found == data_.end()) return false;
     if (found->second->isInUse()) {
-        Log::error("skeleton", "skeleton data %s + %s is still used by %d node(s); kept", skeleton_file.c_str(),
-                   atlas_file.c_str(), found->second->getNodeCount());
+        Log::error("skeleton", "skeleton data %s + %s is still used by %d node(s); kept",
+                   skeleton_file.c_str(), atlas_file.c_str(), found->second->getNodeCount());
         return false;
     }
     SkeletonData *data = found->second;

@@ -37,7 +37,8 @@ bool SkeletonJson::readDocument(const std::string &file, const char *format, con
         return false;
     }
     auto found = doc->FindMember("format");
-    if (found == doc->MemberEnd() || !found->value.IsString() || std::string(found->value.GetString()) != format) {
+    if (found == doc->MemberEnd() || !found->value.IsString() ||
+        std::string(found->value.GetString()) != format) {
         Log::error("skeleton", "not a %s file (format): %s", kind, file.c_str());
         return false;
     }

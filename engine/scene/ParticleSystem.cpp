@@ -79,7 +79,8 @@ bool ParticleSystem::initWithFile(const std::string &file) {
               total >= 0.0 && total == std::floor(total) &&
               (texture == doc.MemberEnd() || texture->value.IsString());
     if (!ok) {
-        Log::error(kTag, "particle file %s: duration, life, maxParticles or texture is malformed", file.c_str());
+        Log::error(kTag, "particle file %s: duration, life, maxParticles or texture is malformed",
+                   file.c_str());
         return false;
     }
     file_ = file;

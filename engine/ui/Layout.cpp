@@ -59,6 +59,7 @@ void Layout::setBackGroundColorType(BackGroundColorType type) {
     if (type != BackGroundColorType::NONE && !color_renderer_) {
         color_renderer_ = LayerColor::create();
         addProtectedChild(color_renderer_);
+        onSizeChanged();
     }
     updateColorRenderer();
 }

@@ -3,7 +3,6 @@
 enum EGameEconomyId : int {
     kEconomyIdNone = 0,  // a shop item without an entry
     kEconomyIdFirst = 1,
-    kEconomyIdRolePass = 86,  // the coins of a full progress bar
     kEconomyIdLast = 104,
     kEconomyIdCount = 104,
 };

@@ -1,11 +1,11 @@
 #pragma once
 // The six toys and pieces of furniture by index; the goods table's id is the index + 1.
 enum EGameGoodType {
-    kGoodPhonograph = 0,   // music player
+    kGoodPhonograph = 0,  // music player
     kGoodBall = 1,
     kGoodWaterPistol = 2,  // water gun
     kGoodWindUpMouse = 3,
-    kGoodChuang = 4,       // bed
-    kGoodChe = 5,          // toy car
+    kGoodChuang = 4,  // bed
+    kGoodChe = 5,     // toy car
     kGoodTypeCount = 6,
 };

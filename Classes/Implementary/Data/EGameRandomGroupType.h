@@ -1,7 +1,7 @@
 #pragma once
 // What a weighted-random entry draws for: the row's "Group".
 enum EGameRandomGroupType {
-    kRandomGroupSystem = 1,   // a uniform value between the row's bounds
+    kRandomGroupSystem = 1,  // a uniform value between the row's bounds
     kRandomGroupRole = 2,
     kRandomGroupGood = 3,
     kRandomGroupMonster = 4,

@@ -66,18 +66,29 @@ engine::ActionInterval *RotateTo(float time, float angle) {
     return engine::RotateTo::create(time, angle);
 }
 
-engine::ActionInterval *BackIn(engine::ActionInterval *a) { return engine::EaseBackIn::create(a); }
-engine::ActionInterval *BackOut(engine::ActionInterval *a) { return engine::EaseBackOut::create(a); }
-engine::ActionInterval *BackInOut(engine::ActionInterval *a) { return engine::EaseBackInOut::create(a); }
-engine::ActionInterval *ExpIn(engine::ActionInterval *a) { return engine::EaseExponentialIn::create(a); }
-engine::ActionInterval *ExpOut(engine::ActionInterval *a) { return engine::EaseExponentialOut::create(a); }
-engine::ActionInterval *BounceOut(engine::ActionInterval *a) { return engine::EaseBounceOut::create(a); }
-engine::ActionInterval *ElasticIn(engine::ActionInterval *a) { return engine::EaseElasticIn::create(a, 0.3f); }
-engine::ActionInterval *ElasticOut(engine::ActionInterval *a) { return engine::EaseElasticOut::create(a, 0.3f); }
-engine::ActionInterval *PowerIn(engine::ActionInterval *a, float rate) { return engine::EaseIn::create(a, rate); }
-engine::ActionInterval *PowerOut(engine::ActionInterval *a, float rate) { return engine::EaseOut::create(a, rate); }
-engine::ActionInterval *PowerInOut(engine::ActionInterval *a, float rate) {
-    return engine::EaseInOut::create(a, rate);
+engine::ActionInterval *BackIn(engine::ActionInterval *a) {
+    return engine::EaseBackIn::create(a);
+}
+engine::ActionInterval *BackOut(engine::ActionInterval *a) {
+    return engine::EaseBackOut::create(a);
+}
+engine::ActionInterval *BackInOut(engine::ActionInterval *a) {
+    return engine::EaseBackInOut::create(a);
+}
+engine::ActionInterval *ExpIn(engine::ActionInterval *a) {
+    return engine::EaseExponentialIn::create(a);
+}
+engine::ActionInterval *ExpOut(engine::ActionInterval *a) {
+    return engine::EaseExponentialOut::create(a);
+}
+engine::ActionInterval *BounceOut(engine::ActionInterval *a) {
+    return engine::EaseBounceOut::create(a);
+}
+engine::ActionInterval *ElasticIn(engine::ActionInterval *a) {
+    return engine::EaseElasticIn::create(a, 0.3f);
+}
+engine::ActionInterval *ElasticOut(engine::ActionInterval *a) {
+    return engine::EaseElasticOut::create(a, 0.3f);
 }
 
 void RunSequence(Node *node, const Steps &steps) {
@@ -144,10 +155,9 @@ void FlutterStep(Node *node, const Vec2 &centre, const engine::Size &area, bool 
     } else {
         y = centre.y - half_height + RandomOffset(half_height);
     }
-    node->runAction(Sequence({engine::EaseQuadraticActionInOut::create(MoveToPoint(time, Vec2(x, y))),
-                              engine::CallFunc::create([node, centre, area]() {
-                                  FlutterStep(node, centre, area, false);
-                              })}));
+    node->runAction(Sequence(
+        {engine::EaseQuadraticActionInOut::create(MoveToPoint(time, Vec2(x, y))),
+         engine::CallFunc::create([node, centre, area]() { FlutterStep(node, centre, area, false); })}));
 }
 
 // Steps of scale factors over a base scale, each with its time and curve.
@@ -158,14 +168,30 @@ struct ScaleStep {
     engine::ActionInterval *(*ease)(engine::ActionInterval *);
 };
 
-engine::ActionInterval *Plain(engine::ActionInterval *a) { return a; }
-engine::ActionInterval *PowerIn10(engine::ActionInterval *a) { return PowerIn(a, 1.0f); }
-engine::ActionInterval *PowerIn12(engine::ActionInterval *a) { return PowerIn(a, 1.2f); }
-engine::ActionInterval *PowerIn13(engine::ActionInterval *a) { return PowerIn(a, 1.3f); }
-engine::ActionInterval *PowerOut10(engine::ActionInterval *a) { return PowerOut(a, 1.0f); }
-engine::ActionInterval *PowerOut12(engine::ActionInterval *a) { return PowerOut(a, 1.2f); }
-engine::ActionInterval *PowerInOut12(engine::ActionInterval *a) { return PowerInOut(a, 1.2f); }
-engine::ActionInterval *PowerInOut13(engine::ActionInterval *a) { return PowerInOut(a, 1.3f); }
+engine::ActionInterval *Plain(engine::ActionInterval *a) {
+    return a;
+}
+engine::ActionInterval *PowerIn10(engine::ActionInterval *a) {
+    return engine::EaseIn::create(a, 1.0f);
+}
+engine::ActionInterval *PowerIn12(engine::ActionInterval *a) {
+    return engine::EaseIn::create(a, 1.2f);
+}
+engine::ActionInterval *PowerIn13(engine::ActionInterval *a) {
+    return engine::EaseIn::create(a, 1.3f);
+}
+engine::ActionInterval *PowerOut10(engine::ActionInterval *a) {
+    return engine::EaseOut::create(a, 1.0f);
+}
+engine::ActionInterval *PowerOut12(engine::ActionInterval *a) {
+    return engine::EaseOut::create(a, 1.2f);
+}
+engine::ActionInterval *PowerInOut12(engine::ActionInterval *a) {
+    return engine::EaseInOut::create(a, 1.2f);
+}
+engine::ActionInterval *PowerInOut13(engine::ActionInterval *a) {
+    return engine::EaseInOut::create(a, 1.3f);
+}
 
 template <size_t N>
 void AddScaleSteps(Steps &steps, const ScaleStep (&table)[N], const Vec2 &base) {
@@ -176,13 +202,16 @@ void AddScaleSteps(Steps &steps, const ScaleStep (&table)[N], const Vec2 &base) 
 
 // The pop-in with squash and stretch, 0.56 s.
 const ScaleStep kCuteAppear[] = {
-    {0.056f, 0.3f, 1.4f, ElasticIn},  {0.056f, 0.7f, 1.2f, PowerIn12}, {0.112f, 1.2f, 0.7f, PowerOut12},
-    {0.084f, 0.9f, 1.1f, PowerIn10},  {0.084f, 1.1f, 0.9f, PowerOut10}, {0.168f, 1.0f, 1.0f, ElasticOut},
+    {0.056f, 0.3f, 1.4f, ElasticIn}, {0.056f, 0.7f, 1.2f, PowerIn12},  {0.112f, 1.2f, 0.7f, PowerOut12},
+    {0.084f, 0.9f, 1.1f, PowerIn10}, {0.084f, 1.1f, 0.9f, PowerOut10}, {0.168f, 1.0f, 1.0f, ElasticOut},
 };
 
 // The pop-out, 0.4 s.
 const ScaleStep kCuteDisappear[] = {
-    {0.1f, 1.3f, 0.7f, Plain}, {0.1f, 0.8f, 1.2f, Plain}, {0.1f, 0.3f, 1.1f, Plain}, {0.1f, 0.0f, 0.0f, Plain},
+    {0.1f, 1.3f, 0.7f, Plain},
+    {0.1f, 0.8f, 1.2f, Plain},
+    {0.1f, 0.3f, 1.1f, Plain},
+    {0.1f, 0.0f, 0.0f, Plain},
 };
 
 // The elastic appear, 0.7 s after the scale is set to 0.
@@ -203,7 +232,7 @@ const ScaleStep kBounceDisappear[] = {
 
 // The release squash of a touched widget, 0.5 s.
 const ScaleStep kTouchEnd[] = {
-    {0.05f, 0.7f, 1.3f, ElasticIn},    {0.05f, 0.85f, 1.15f, PowerIn12}, {0.1f, 1.15f, 0.85f, PowerOut12},
+    {0.05f, 0.7f, 1.3f, ElasticIn},    {0.05f, 0.85f, 1.15f, PowerIn12},   {0.1f, 1.15f, 0.85f, PowerOut12},
     {0.075f, 0.94f, 1.06f, PowerIn10}, {0.075f, 1.06f, 0.94f, PowerOut10}, {0.15f, 1.0f, 1.0f, ElasticOut},
 };
 
@@ -261,7 +290,8 @@ void ActionCollection::DelayTimeFuncND(Node *node, float delay, engine::Ref *tar
     Steps steps{Delay(delay)};
     if (target && selector) {
         std::shared_ptr<engine::Ref> held = Hold(target);
-        Add(steps, engine::CallFunc::create([held, selector, node, data]() { (held.get()->*selector)(node, data); }));
+        Add(steps, engine::CallFunc::create(
+                       [held, selector, node, data]() { (held.get()->*selector)(node, data); }));
     }
     RunSequence(node, steps);
 }
@@ -340,14 +370,15 @@ void ActionCollection::NodeOut(Node *node, const Vec2 &target) {
     node->runAction(ExpIn(MoveToPoint(0.5f, target)));
 }
 
-void ActionCollection::MoveToSmooth(Node *node, float time, const Vec2 &start_position, const Vec2 &start_scale,
-                                    const Vec2 &target_position, const Vec2 &target_scale,
-                                    engine::CallFunc *callback) {
+void ActionCollection::MoveToSmooth(Node *node, float time, const Vec2 &start_position,
+                                    const Vec2 &start_scale, const Vec2 &target_position,
+                                    const Vec2 &target_scale, engine::CallFunc *callback) {
     if (!node) return;
     node->stopAllActions();
     node->setPosition(start_position);
     node->setScale(start_scale.x, start_scale.y);
-    Steps steps{Together({MoveToPoint(time, target_position), ScaleTo(time, target_scale.x, target_scale.y)})};
+    Steps steps{
+        Together({MoveToPoint(time, target_position), ScaleTo(time, target_scale.x, target_scale.y)})};
     Add(steps, callback);
     RunSequence(node, steps);
 }
@@ -392,18 +423,18 @@ void ActionCollection::JeteNode3(Node *node, float height, float time, bool fore
     Hop(node, height, time, forever, delay);
 }
 
-void ActionCollection::JeteNode3Scale(Node *node, float rest_scale, float peak_scale, float time, bool forever,
-                                      float delay) {
+void ActionCollection::JeteNode3Scale(Node *node, float rest_scale, float peak_scale, float time,
+                                      bool forever, float delay) {
     if (!node) return;
     node->stopAllActions();
     node->setScale(rest_scale);
-    engine::ActionInterval *pulse =
-        Sequence({Delay(delay), ExpIn(engine::ScaleTo::create(time, peak_scale)),
-                  BounceOut(engine::ScaleTo::create(time, rest_scale))});
+    engine::ActionInterval *pulse = Sequence({Delay(delay), ExpIn(engine::ScaleTo::create(time, peak_scale)),
+                                              BounceOut(engine::ScaleTo::create(time, rest_scale))});
     node->runAction(forever ? Forever(pulse) : pulse);
 }
 
-void ActionCollection::JeteNode2Angle(Node *node, bool forever, float delay, bool stop, engine::CallFunc *callback) {
+void ActionCollection::JeteNode2Angle(Node *node, bool forever, float delay, bool stop,
+                                      engine::CallFunc *callback) {
     if (!node) return;
     if (stop) node->stopAllActions();
     node->setRotation(0.0f);
@@ -441,7 +472,8 @@ void ActionCollection::RockNode(Node *node, float angle, bool forever, float ste
 void ActionCollection::VibrateNode(Node *node, const Vec2 &rest_position) {
     if (!node) return;
     node->stopAllActions();
-    RunSequence(node, {engine::JumpBy::create(0.1f, Vec2(4.0f, 0.0f), 6.0f, 2), engine::Place::create(rest_position)});
+    RunSequence(node, {engine::JumpBy::create(0.1f, Vec2(4.0f, 0.0f), 6.0f, 2),
+                       engine::Place::create(rest_position)});
 }
 
 void ActionCollection::ShakeNode(Node *node, float duration, float strength_x, float strength_y) {
@@ -454,7 +486,8 @@ void ActionCollection::NodeRotate3D(Node *node, float time_per_turn, int count) 
     if (!node || (count < 1 && count != -1)) return;
     node->stopAllActions();
     node->setRotation3D(engine::Vec3(0.0f, 0.0f, 0.0f));
-    node->runAction(Repeated(engine::RotateBy::create(time_per_turn, engine::Vec3(0.0f, -360.0f, 0.0f)), count));
+    node->runAction(
+        Repeated(engine::RotateBy::create(time_per_turn, engine::Vec3(0.0f, -360.0f, 0.0f)), count));
 }
 
 void ActionCollection::NodeFlutter(Node *node, const Vec2 &centre, const engine::Size &area, bool stop) {
@@ -462,21 +495,22 @@ void ActionCollection::NodeFlutter(Node *node, const Vec2 &centre, const engine:
     FlutterStep(node, centre, area, stop);
 }
 
-void ActionCollection::NodeArrow(Node *node, const Vec2 &offset, float rest_scale, float peak_scale, bool forever) {
+void ActionCollection::NodeArrow(Node *node, const Vec2 &offset, float rest_scale, float peak_scale,
+                                 bool forever) {
     if (!node) return;
     node->stopAllActions();
     node->setScale(rest_scale);
     const Vec2 home = node->getPosition();
-    engine::ActionInterval *nudge =
-        Together({Sequence({engine::MoveBy::create(0.5f, offset), engine::Place::create(home)}),
-                  Sequence({engine::ScaleTo::create(0.5f, peak_scale), engine::SetScale::create(rest_scale)})});
+    engine::ActionInterval *nudge = Together(
+        {Sequence({engine::MoveBy::create(0.5f, offset), engine::Place::create(home)}),
+         Sequence({engine::ScaleTo::create(0.5f, peak_scale), engine::SetScale::create(rest_scale)})});
     node->runAction(forever ? Forever(nudge) : nudge);
 }
 
 // --- Pulses, bulges and blinks ---
 
-void ActionCollection::PulseNode(Node *node, float scale_1, float scale_2, float time, bool forever, bool stop,
-                                 engine::CallFunc *callback) {
+void ActionCollection::PulseNode(Node *node, float scale_1, float scale_2, float time, bool forever,
+                                 bool stop, engine::CallFunc *callback) {
     if (!node) return;
     if (stop) node->stopAllActions();
     Steps steps{ExpIn(engine::ScaleTo::create(0.4f * time, scale_1)),
@@ -508,7 +542,8 @@ void ActionCollection::BulgeNode(Node *node, float start_scale, float end_scale,
     BulgeNode(node, Vec2(start_scale, start_scale), Vec2(end_scale, end_scale), callback);
 }
 
-void ActionCollection::BulgeNodeReverse(Node *node, float scale_a, float scale_b, engine::CallFunc *callback) {
+void ActionCollection::BulgeNodeReverse(Node *node, float scale_a, float scale_b,
+                                        engine::CallFunc *callback) {
     if (!node) return;
     node->stopAllActions();
     node->setScale(scale_a);
@@ -526,7 +561,8 @@ void ActionCollection::BlinkNode(Node *node, int times, bool forever) {
 
 // --- Fades ---
 
-void ActionCollection::FadeInNode(Node *node, bool from_zero, float time, engine::CallFunc *callback, bool stop) {
+void ActionCollection::FadeInNode(Node *node, bool from_zero, float time, engine::CallFunc *callback,
+                                  bool stop) {
     if (!node) return;
     if (stop) node->stopAllActions();
     node->setVisible(true);
@@ -553,13 +589,13 @@ void ActionCollection::FadeInOut(Node *node, int count, bool from_zero, float ti
     if (fades) node->runAction(fades);
 }
 
-void ActionCollection::FadeFromTo(Node *node, unsigned char opacity_a, unsigned char opacity_b, bool set_a_first,
-                                  int count, float time, bool stop) {
+void ActionCollection::FadeFromTo(Node *node, unsigned char opacity_a, unsigned char opacity_b,
+                                  bool set_a_first, int count, float time, bool stop) {
     if (!node) return;
     if (stop) node->stopAllActions();
     if (set_a_first) node->setOpacity(opacity_a);
-    engine::ActionInterval *fades =
-        Repeated(Sequence({engine::FadeTo::create(time, opacity_b), engine::FadeTo::create(time, opacity_a)}), count);
+    engine::ActionInterval *fades = Repeated(
+        Sequence({engine::FadeTo::create(time, opacity_b), engine::FadeTo::create(time, opacity_a)}), count);
     if (fades) node->runAction(fades);
 }
 
@@ -628,7 +664,8 @@ void ActionCollection::NodeElasticAppear(Node *node, const Callback &callback, f
     RunSequence(node, steps);
 }
 
-void ActionCollection::NodeElasticDisAppear(Node *node, const Callback &callback, float delay, bool keep_scale) {
+void ActionCollection::NodeElasticDisAppear(Node *node, const Callback &callback, float delay,
+                                            bool keep_scale) {
     if (!node) return;
     node->stopAllActions();
     node->setVisible(true);
@@ -661,7 +698,8 @@ void ActionCollection::NodeDisAppear(Node *node, const Callback &callback, bool 
     FiniteTimeAction *enable_again = GuardWidget(node);
     node->setVisible(true);
     const Vec2 scale = ScaleOf(node);
-    Steps steps{BackIn(ScaleTo(0.3f, scale.x / 2.0f, scale.y / 2.0f)), engine::Hide::create(), Call(callback)};
+    Steps steps{BackIn(ScaleTo(0.3f, scale.x / 2.0f, scale.y / 2.0f)), engine::Hide::create(),
+                Call(callback)};
     Add(steps, enable_again);
     RunSequence(node, steps);
 }
@@ -701,8 +739,8 @@ void ActionCollection::NodeCute(Node *node, const Callback &callback, bool stop)
     if (stop) node->stopAllActions();
     FiniteTimeAction *enable_again = GuardWidget(node);
     const Vec2 scale = ScaleOf(node);
-    Steps steps{BackIn(ScaleTo(0.3f, scale.x + 0.2f, scale.y - 0.2f)), BackOut(ScaleTo(0.3f, scale.x, scale.y)),
-                Call(callback)};
+    Steps steps{BackIn(ScaleTo(0.3f, scale.x + 0.2f, scale.y - 0.2f)),
+                BackOut(ScaleTo(0.3f, scale.x, scale.y)), Call(callback)};
     Add(steps, enable_again);
     RunSequence(node, steps);
 }

@@ -60,7 +60,8 @@ public:
                       const engine::Vec2 &start_scale, const engine::Vec2 &target_position,
                       const engine::Vec2 &target_scale, engine::CallFunc *callback);
     void MoveOut(engine::Node *node, const engine::Vec2 &target, engine::CallFunc *callback);
-    void PingpongNode(engine::Node *node, const engine::Vec2 &target, float delay, engine::CallFunc *callback);
+    void PingpongNode(engine::Node *node, const engine::Vec2 &target, float delay,
+                      engine::CallFunc *callback);
     // Each node moves to the other's place with a wobble; the callback follows the second node's.
     void SwapSlot(engine::Node *node_a, engine::Node *node_b, engine::CallFunc *callback);
 

@@ -19,9 +19,15 @@ namespace canned {
 
 using Ease = double (*)(double);
 
-inline double Linear(double t) { return t; }
-inline double ExpIn(double t) { return t == 0.0 ? 0.0 : std::pow(2.0, 10.0 * (t - 1.0)); }
-inline double ExpOut(double t) { return t == 1.0 ? 1.0 : 1.0 - std::pow(2.0, -10.0 * t); }
+inline double Linear(double t) {
+    return t;
+}
+inline double ExpIn(double t) {
+    return t == 0.0 ? 0.0 : std::pow(2.0, 10.0 * (t - 1.0));
+}
+inline double ExpOut(double t) {
+    return t == 1.0 ? 1.0 : 1.0 - std::pow(2.0, -10.0 * t);
+}
 inline double BackIn(double t) {
     const double s = 1.70158;
     return t * t * ((s + 1.0) * t - s);
@@ -51,7 +57,9 @@ inline double BounceTime(double t) {
     t -= 2.625 / 2.75;
     return 7.5625 * t * t + 0.984375;
 }
-inline double BounceOut(double t) { return BounceTime(t); }
+inline double BounceOut(double t) {
+    return BounceTime(t);
+}
 // Period 0.3.
 inline double ElasticIn(double t) {
     if (t == 0.0 || t == 1.0) return t;
@@ -152,30 +160,42 @@ enum class Probe { Scale, Position, Rotation, Opacity };
 
 inline engine::Vec2 Read(const engine::Node *node, Probe probe) {
     switch (probe) {
-        case Probe::Scale: return engine::Vec2(node->getScaleX(), node->getScaleY());
-        case Probe::Position: return node->getPosition();
-        case Probe::Rotation: return engine::Vec2(node->getRotation(), node->getRotation());
-        case Probe::Opacity: return engine::Vec2(node->getOpacity(), node->getOpacity());
+        case Probe::Scale:
+            return engine::Vec2(node->getScaleX(), node->getScaleY());
+        case Probe::Position:
+            return node->getPosition();
+        case Probe::Rotation:
+            return engine::Vec2(node->getRotation(), node->getRotation());
+        case Probe::Opacity:
+            return engine::Vec2(node->getOpacity(), node->getOpacity());
     }
     return engine::Vec2();
 }
 
 inline float Tolerance(Probe probe) {
     switch (probe) {
-        case Probe::Scale: return 2e-3f;
-        case Probe::Position: return 0.05f;
-        case Probe::Rotation: return 0.01f;
-        case Probe::Opacity: return 1.01f;  // opacity is whole numbers
+        case Probe::Scale:
+            return 2e-3f;
+        case Probe::Position:
+            return 0.05f;
+        case Probe::Rotation:
+            return 0.01f;
+        case Probe::Opacity:
+            return 1.01f;  // opacity is whole numbers
     }
     return 0.0f;
 }
 
 inline const char *Name(Probe probe) {
     switch (probe) {
-        case Probe::Scale: return "scale";
-        case Probe::Position: return "position";
-        case Probe::Rotation: return "rotation";
-        case Probe::Opacity: return "opacity";
+        case Probe::Scale:
+            return "scale";
+        case Probe::Position:
+            return "position";
+        case Probe::Rotation:
+            return "rotation";
+        case Probe::Opacity:
+            return "opacity";
     }
     return "";
 }
@@ -236,10 +256,11 @@ protected:
                     return std::fabs(got.x - want.x) <= tolerance && std::fabs(got.y - want.y) <= tolerance;
                 };
                 const engine::Vec2 want = tracks[i].second.At(t);
-                if (!near(want) && !near(tracks[i].second.At(t - 2e-6)) && !near(tracks[i].second.At(t + 2e-6))) {
+                if (!near(want) && !near(tracks[i].second.At(t - 2e-6)) &&
+                    !near(tracks[i].second.At(t + 2e-6))) {
                     failed[i] = true;
-                    ADD_FAILURE() << Name(probe) << " at frame " << frame_ << " (t=" << t << "): got (" << got.x
-                                  << ", " << got.y << "), want (" << want.x << ", " << want.y << ")";
+                    ADD_FAILURE() << Name(probe) << " at frame " << frame_ << " (t=" << t << "): got ("
+                                  << got.x << ", " << got.y << "), want (" << want.x << ", " << want.y << ")";
                 }
             }
         }

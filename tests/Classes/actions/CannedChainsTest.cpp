@@ -143,7 +143,9 @@ TEST_F(CannedChainsTest, PopInsAndPopOutsFollowTheirSquashSteps) {
         {"disappear ends hidden at half scale",
          {2, 2},
          {},
-         [](ActionCollection *a, Node *n, const ActionCollection::Callback &cb) { a->NodeDisAppear(n, cb, true); },
+         [](ActionCollection *a, Node *n, const ActionCollection::Callback &cb) {
+             a->NodeDisAppear(n, cb, true);
+         },
          {{Probe::Scale, Track(2, 2).To(0.3f, 1, 1, BackIn)}},
          0.3,
          false},
@@ -201,7 +203,9 @@ TEST_F(CannedChainsTest, PulsesSquashesAndTouchFeedbackFollowTheirCurves) {
         {"quick squash from the uniform scale",
          {1.5f, 1.2f},
          {},
-         [](ActionCollection *a, Node *n, const ActionCollection::Callback &cb) { a->NodeCuteQuickly(n, cb); },
+         [](ActionCollection *a, Node *n, const ActionCollection::Callback &cb) {
+             a->NodeCuteQuickly(n, cb);
+         },
          {{Probe::Scale, Track(1.5f, 1.2f)
                              .To(0.16f, 1.6f, 1.4f, ExpOut)
                              .To(0.12f, 1.42f, 1.58f, ExpOut)
@@ -218,21 +222,27 @@ TEST_F(CannedChainsTest, PulsesSquashesAndTouchFeedbackFollowTheirCurves) {
         {"squash pulse after a delay",
          {2, 2},
          {},
-         [](ActionCollection *a, Node *n, const ActionCollection::Callback &cb) { a->NodeCute(n, 0.25f, cb); },
+         [](ActionCollection *a, Node *n, const ActionCollection::Callback &cb) {
+             a->NodeCute(n, 0.25f, cb);
+         },
          {{Probe::Scale, Track(2, 2).Wait(0.25f).To(0.3f, 2.2f, 1.8f, BackIn).To(0.3f, 2, 2, BackOut)}},
          0.85,
          true},
         {"squash pulse to the fixed scale with a call action",
          {3, 3},
          {},
-         [](ActionCollection *a, Node *n, const ActionCollection::Callback &cb) { a->NodeCute(n, CallAction(cb)); },
+         [](ActionCollection *a, Node *n, const ActionCollection::Callback &cb) {
+             a->NodeCute(n, CallAction(cb));
+         },
          {{Probe::Scale, Track(3, 3).To(0.3f, 1.2f, 0.8f, BackIn).To(0.3f, 1, 1, BackOut)}},
          0.6,
          true},
         {"light squash",
          {2, 2},
          {},
-         [](ActionCollection *a, Node *n, const ActionCollection::Callback &cb) { a->NodeCuteLightly(n, cb); },
+         [](ActionCollection *a, Node *n, const ActionCollection::Callback &cb) {
+             a->NodeCuteLightly(n, cb);
+         },
          {{Probe::Scale, Track(2, 2).To(0.3f, 2.05f, 1.95f, BackIn).To(0.3f, 2, 2, BackOut)}},
          0.6,
          true},
@@ -266,25 +276,24 @@ TEST_F(CannedChainsTest, PulsesSquashesAndTouchFeedbackFollowTheirCurves) {
         {"reverse bulge",
          {3, 3},
          {},
-         [](ActionCollection *a, Node *n, const ActionCollection::Callback &cb) {
-             a->BulgeNodeReverse(n, 1.0f, 0.5f, CallAction(cb));
-         },
+         [](ActionCollection *a, Node *n,
+            const ActionCollection::Callback &cb) { a->BulgeNodeReverse(n, 1.0f, 0.5f, CallAction(cb)); },
          {{Probe::Scale, Track(1, 1).To(0.55f, 1, 0.5f, BackIn)}},
          0.55,
          true},
         {"button squash",
          {2, 2},
          {},
-         [](ActionCollection *a, Node *n, const ActionCollection::Callback &) { a->ButtonAction(n, nullptr); },
+         [](ActionCollection *a, Node *n,
+            const ActionCollection::Callback &) { a->ButtonAction(n, nullptr); },
          {{Probe::Scale, Track(2, 2).To(0.1f, 1.3f, 0.7f).To(0.1f, 0.7f, 1.3f).To(0.1f, 1, 1)}},
          -1,
          true},
         {"scale hop",
          {3, 3},
          {},
-         [](ActionCollection *a, Node *n, const ActionCollection::Callback &) {
-             a->JeteNode3Scale(n, 1.0f, 1.3f, 0.2f, false, 0.1f);
-         },
+         [](ActionCollection *a, Node *n,
+            const ActionCollection::Callback &) { a->JeteNode3Scale(n, 1.0f, 1.3f, 0.2f, false, 0.1f); },
          {{Probe::Scale, Track(1, 1).Wait(0.1f).To(0.2f, 1.3f, 1.3f, ExpIn).To(0.2f, 1, 1, BounceOut)}},
          -1,
          true},
@@ -335,7 +344,9 @@ TEST_F(CannedChainsTest, MovesAndMenuSlidesFollowTheirCurves) {
         {"node out",
          {1, 1},
          {5, 5},
-         [](ActionCollection *a, Node *n, const ActionCollection::Callback &) { a->NodeOut(n, Vec2(5, 300)); },
+         [](ActionCollection *a, Node *n, const ActionCollection::Callback &) {
+             a->NodeOut(n, Vec2(5, 300));
+         },
          {{Probe::Position, Track(5, 5).To(0.5f, 5, 300, ExpIn)}},
          -1,
          true},
@@ -354,7 +365,8 @@ TEST_F(CannedChainsTest, MovesAndMenuSlidesFollowTheirCurves) {
          [](ActionCollection *a, Node *n, const ActionCollection::Callback &cb) {
              a->MoveOut(n, Vec2(5, -95), CallAction(cb));
          },
-         {{Probe::Position, Track(5, 5).To(0.5f, 5, -95, ExpIn)}, {Probe::Opacity, Track(255, 255).To(0.5f, 0, 0)}},
+         {{Probe::Position, Track(5, 5).To(0.5f, 5, -95, ExpIn)},
+          {Probe::Opacity, Track(255, 255).To(0.5f, 0, 0)}},
          0.5,
          true},
         {"ping-pong",
@@ -381,7 +393,8 @@ TEST_F(CannedChainsTest, MovesAndMenuSlidesFollowTheirCurves) {
          {1, 1},
          {5, 5},
          [](ActionCollection *a, Node *n, const ActionCollection::Callback &cb) {
-             a->MenuOut(n, Vec2(1, 1), Vec2(0, 0), Vec2(0.5f, 0.5f), Vec2(0, -200), CallAction(cb), 0.1f, true, 0.3f);
+             a->MenuOut(n, Vec2(1, 1), Vec2(0, 0), Vec2(0.5f, 0.5f), Vec2(0, -200), CallAction(cb), 0.1f,
+                        true, 0.3f);
          },
          {{Probe::Position, Track(0, 0).Wait(0.1f).To(0.3f, 0, -200, ExpIn)},
           {Probe::Scale, Track(1, 1).Wait(0.1f).To(0.3f, 0.5f, 0.5f, BackIn)}},
@@ -393,13 +406,15 @@ TEST_F(CannedChainsTest, MovesAndMenuSlidesFollowTheirCurves) {
          [](ActionCollection *a, Node *n, const ActionCollection::Callback &cb) {
              a->MenuOut2(n, Vec2(1, 1), Vec2(0, 0), Vec2(2, 2), Vec2(300, 0), cb, 0.0f, false);
          },
-         {{Probe::Position, Track(0, 0).To(0.5f, 300, 0, BackIn)}, {Probe::Scale, Track(1, 1).To(0.5f, 2, 2)}},
+         {{Probe::Position, Track(0, 0).To(0.5f, 300, 0, BackIn)},
+          {Probe::Scale, Track(1, 1).To(0.5f, 2, 2)}},
          0.5,
          true},
         {"hop",
          {1, 1},
          {5, 5},
-         [](ActionCollection *a, Node *n, const ActionCollection::Callback &) { a->JeteNode(n, false, 0.1f); },
+         [](ActionCollection *a, Node *n,
+            const ActionCollection::Callback &) { a->JeteNode(n, false, 0.1f); },
          {{Probe::Position, Track(5, 5).Wait(0.1f).To(0.24f, 5, 30, ExpIn).To(0.24f, 5, 5, BounceOut)}},
          -1,
          true},
@@ -506,8 +521,7 @@ TEST_F(CannedChainsTest, RocksAndFadesFollowTheirSteps) {
          [](ActionCollection *a, Node *n, const ActionCollection::Callback &) {
              a->FadeInOut(n, 2, true, 0.2f, true);
          },
-         {{Probe::Opacity,
-           Track(0, 0).To(0.2f, 255, 255).To(0.2f, 0, 0).To(0.2f, 255, 255).To(0.2f, 0, 0)}},
+         {{Probe::Opacity, Track(0, 0).To(0.2f, 255, 255).To(0.2f, 0, 0).To(0.2f, 255, 255).To(0.2f, 0, 0)}},
          -1,
          true},
         {"fade between two opacities",

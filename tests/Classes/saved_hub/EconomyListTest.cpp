@@ -125,7 +125,8 @@ TEST_F(EconomyListTest, ConsumeOfAnEntryWithoutARowIsReportedAndPaysNothing) {
         EconomyList::WealthChange change = list_.EconomyConsume(Id(id), true);
         EXPECT_EQ(change.coins, 0);
         EXPECT_EQ(list_.coins(), 100);
-        EXPECT_GE(GameLines("Classes/Implementary/Data/Dynamic/EconomyList function:EconomyConsume").size(), 1u);
+        EXPECT_GE(GameLines("Classes/Implementary/Data/Dynamic/EconomyList function:EconomyConsume").size(),
+                  1u);
         EXPECT_EQ(list_.GetEconomyInfo(Id(id)), nullptr);
     }
     EXPECT_TRUE(store()->keys().empty());
@@ -199,7 +200,8 @@ TEST_F(EconomyListTest, ARepeatableYieldPaysEveryTime) {
     EXPECT_EQ(list_.EconomyProduce(Id(20)).coins, 20);
     EXPECT_EQ(list_.EconomyProduce(Id(20)).coins, 20) << "only type 11 is ever marked produced";
     EXPECT_EQ(list_.coins(), 200);
-    EXPECT_EQ(store()->getIntegerForKey(Key(kRecordCoins)), 160) << "the last save was the second type-11 yield";
+    EXPECT_EQ(store()->getIntegerForKey(Key(kRecordCoins)), 160)
+        << "the last save was the second type-11 yield";
 }
 
 TEST_F(EconomyListTest, PlainCoinsAreCappedSavedAndNeverNegative) {
@@ -210,12 +212,8 @@ TEST_F(EconomyListTest, PlainCoinsAreCappedSavedAndNeverNegative) {
         size_t failed_checks;
     };
     const Case cases[] = {
-        {100, 50, 150, 50, true, 0},
-        {99990, 20, 99999, 9, true, 0},
-        {99990, INT_MAX, 99999, 9, true, 0},
-        {100, 0, 100, 0, true, 0},
-        {100, -30, 100, 0, false, 1},
-        {100, INT_MIN, 100, 0, false, 1},
+        {100, 50, 150, 50, true, 0}, {99990, 20, 99999, 9, true, 0}, {99990, INT_MAX, 99999, 9, true, 0},
+        {100, 0, 100, 0, true, 0},   {100, -30, 100, 0, false, 1},   {100, INT_MIN, 100, 0, false, 1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.amount);
@@ -275,11 +273,30 @@ TEST_F(EconomyListTest, DamagedBalancesAndUnlockListsReadTolerantly) {
     };
     const Case cases[] = {
         {"negative balances", engine::Value(-50), engine::Value(-1), engine::Value("{7}"), 0, 0, {7}, 0},
-        {"balances beyond the caps", engine::Value(2000000000), engine::Value(5000), engine::Value("{}"), 99999,
-         999, {}, 0},
-        {"text where numbers belong", engine::Value("abc"), engine::Value("12x"), engine::Value(5), 0, 12, {}, 0},
-        {"bad, empty, repeated and foreign ids", engine::Value(100), engine::Value(0),
-         engine::Value("{12,abc,,999,12,-3,40"), 100, 0, {12, 40}, 5},
+        {"balances beyond the caps",
+         engine::Value(2000000000),
+         engine::Value(5000),
+         engine::Value("{}"),
+         99999,
+         999,
+         {},
+         0},
+        {"text where numbers belong",
+         engine::Value("abc"),
+         engine::Value("12x"),
+         engine::Value(5),
+         0,
+         12,
+         {},
+         0},
+        {"bad, empty, repeated and foreign ids",
+         engine::Value(100),
+         engine::Value(0),
+         engine::Value("{12,abc,,999,12,-3,40"),
+         100,
+         0,
+         {12, 40},
+         5},
         {"not a list", engine::Value(100), engine::Value(0), engine::Value("12,40"), 100, 0, {}, 0},
     };
     for (const Case &c : cases) {

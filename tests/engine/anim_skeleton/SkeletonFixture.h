@@ -21,19 +21,24 @@ namespace skeleton_test {
 // body: (10, 100), turned 90 degrees counter-clockwise, x stretched 2: its x axis points up, 2 per unit.
 // head: 50 along body's x axis, so at (10, 200) in the skeleton.
 inline const char *kSkeletonJson = R"({ "format": "skeleton", "size": [300, 400],
-  "bones": [ { "name": "root" },
-             { "name": "body", "parent": "root", "x": 10, "y": 100, "rotation": 90, "scaleX": 2, "scaleY": 1 },
-             { "name": "head", "parent": "body", "x": 50, "y": 0 } ],
-  "slots": [ { "name": "skin_maozi", "bone": "head", "attachment": "maozi_00", "color": [255, 255, 255, 255] },
-             { "name": "touch_head", "bone": "head", "attachment": "touch_head" },
-             { "name": "touch_body", "bone": "body", "attachment": "touch_body", "color": [255, 255, 255, 128] },
-             { "name": "skin_shangyi", "bone": "body" } ],
+  "bones": [
+    { "name": "root" },
+    { "name": "body", "parent": "root", "x": 10, "y": 100, "rotation": 90, "scaleX": 2, "scaleY": 1 },
+    { "name": "head", "parent": "body", "x": 50, "y": 0 } ],
+  "slots": [
+    { "name": "skin_maozi", "bone": "head", "attachment": "maozi_00", "color": [255, 255, 255, 255] },
+    { "name": "touch_head", "bone": "head", "attachment": "touch_head" },
+    { "name": "touch_body", "bone": "body", "attachment": "touch_body", "color": [255, 255, 255, 128] },
+    { "name": "skin_shangyi", "bone": "body" } ],
   "skins": {
     "default": {
-      "skin_maozi": { "maozi_00": { "type": "region", "x": 0, "y": 20, "width": 80, "height": 60, "path": "maozi_00" },
-                      "maozi_01": { "type": "mesh", "width": 40, "height": 30, "path": "maozi_01" } },
-      "touch_head": { "touch_head": { "type": "boundingbox", "vertices": [-60, -50, 60, -50, 60, 60, -60, 60] } },
-      "touch_body": { "touch_body": { "type": "boundingbox", "vertices": [-20, -20, 20, -20, 20, 20, -20, 20] } },
+      "skin_maozi": {
+        "maozi_00": { "type": "region", "x": 0, "y": 20, "width": 80, "height": 60, "path": "maozi_00" },
+        "maozi_01": { "type": "mesh", "width": 40, "height": 30, "path": "maozi_01" } },
+      "touch_head": {
+        "touch_head": { "type": "boundingbox", "vertices": [-60, -50, 60, -50, 60, 60, -60, 60] } },
+      "touch_body": {
+        "touch_body": { "type": "boundingbox", "vertices": [-20, -20, 20, -20, 20, 20, -20, 20] } },
       "skin_shangyi": { "shangyi_00": { "path": "shangyi_00" } } },
     "skins1": {
       "skin_maozi": { "maozi_00": { "type": "region", "width": 10, "height": 10, "path": "maozi_01" } } } },
@@ -42,7 +47,8 @@ inline const char *kSkeletonJson = R"({ "format": "skeleton", "size": [300, 400]
       "events": [ { "time": 0.5, "name": "sound", "int": 3, "float": 1.5, "string": "a.ogg" } ],
       "attachments": [ { "time": 1.0, "slot": "skin_maozi", "attachment": "maozi_01" },
                        { "time": 1.5, "slot": "skin_shangyi", "attachment": "shangyi_00" } ] },
-    "chuxian": { "duration": 1.0, "events": [ { "time": 0, "name": "begin" }, { "time": 1.0, "name": "last" } ] },
+    "chuxian": { "duration": 1.0,
+      "events": [ { "time": 0, "name": "begin" }, { "time": 1.0, "name": "last" } ] },
     "stand": { "duration": 0.5 } } })";
 
 inline const char *kAtlasJson = R"({ "format": "atlas", "pages": ["pet.png"],
@@ -66,6 +72,7 @@ protected:
         std::vector<unsigned char> pixels(static_cast<size_t>(w) * h * 4, 200);
         engine::Image image;
         ASSERT_TRUE(image.initWithRawData(pixels.data(), w, h));
+        harness_.writeResource(name, "");  // makes the folders
         ASSERT_TRUE(image.saveToFile(harness_.resourceDir() + "/" + name));
     }
 

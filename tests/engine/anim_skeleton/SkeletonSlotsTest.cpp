@@ -1,4 +1,5 @@
 #include "SkeletonFixture.h"
+#include "engine/anim/SkeletonAtlas.h"
 #include "engine/anim/SkeletonAttachment.h"
 #include "engine/anim/SkeletonBone.h"
 #include "engine/anim/SkeletonBounds.h"

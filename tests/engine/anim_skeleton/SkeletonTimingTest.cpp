@@ -16,8 +16,10 @@ protected:
     void record(SkeletonAnimation *pet) {
         pet->setStartListener([this, pet](int track) { note("start", track, pet); });
         pet->setEndListener([this, pet](int track) { note("end", track, pet); });
-        pet->setCompleteListener([this](int, int loops) { notes_.push_back(at() + "complete " + std::to_string(loops)); });
-        pet->setEventListener([this](int, const SkeletonEvent &e) { notes_.push_back(at() + "event " + e.name); });
+        pet->setCompleteListener(
+            [this](int, int loops) { notes_.push_back(at() + "complete " + std::to_string(loops)); });
+        pet->setEventListener(
+            [this](int, const SkeletonEvent &e) { notes_.push_back(at() + "event " + e.name); });
     }
     void note(const char *kind, int track, SkeletonAnimation *pet) {
         SkeletonTrackEntry *current = pet->getCurrent(track);
@@ -38,8 +40,8 @@ TEST_F(SkeletonTimingTest, QueuedEntryFollowsAtTheEndAndLoopsCompleteOncePerPass
     EXPECT_FLOAT_EQ(stand->getDelay(), 1.0f);
     step(121);
     std::vector<std::string> expected = {
-        "0 start 0 (now chuxian)", "1 event begin",           "60 event last", "60 complete 1",
-        "60 end 0 (now stand)",    "60 start 0 (now stand)",  "90 complete 1", "120 complete 2"};
+        "0 start 0 (now chuxian)", "1 event begin",          "60 event last", "60 complete 1",
+        "60 end 0 (now stand)",    "60 start 0 (now stand)", "90 complete 1", "120 complete 2"};
     EXPECT_EQ(notes_, expected);
     EXPECT_EQ(pet->getCurrent(0), stand);
     EXPECT_EQ(stand->getCompletedLoops(), 2);
@@ -157,7 +159,8 @@ TEST_F(SkeletonTimingTest, EntryListenersRunBeforeNodeListenersAndEachIsReplaced
     pet->setEndListener([&](int) { calls.push_back("node end"); });
     SkeletonTrackEntry *entry = pet->setAnimation(0, "stand", true);
     entry->retain();  // the track lets go of it when cleared
-    pet->setTrackCompleteListener(entry, [&](int, int loops) { calls.push_back("entry " + std::to_string(loops)); });
+    pet->setTrackCompleteListener(entry,
+                                  [&](int, int loops) { calls.push_back("entry " + std::to_string(loops)); });
     pet->setTrackEndListener(entry, [&](int) { calls.push_back("entry end"); });
     step(30);
     EXPECT_EQ(calls, (std::vector<std::string>{"entry 1", "node B"}));

@@ -11,8 +11,8 @@ public:
     // A list of its own, apart from the saved state's.
     static EconomyList *GetEconomyList();
 
-    static const int kMaxCoins = 99999;
-    static const int kMaxGems = 999;
+    static constexpr int kMaxCoins = 99999;
+    static constexpr int kMaxGems = 999;
 
     // A change of the balances: negative for a payment, positive for a yield.
     struct WealthChange {
@@ -72,8 +72,10 @@ public:
     // Forgets every payout, unlocks the saved ids again and empties both progress counters.
     void Reset();
 
-private:
+    // Whether the id names one of the 104 entries.
     static bool IsEntryId(int id) { return id >= kEconomyIdFirst && id <= kEconomyIdLast; }
+
+private:
     void SaveUnlockList() const;
 
     int coins_ = 0;

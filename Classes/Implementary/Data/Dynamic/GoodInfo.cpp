@@ -23,7 +23,8 @@ bool GoodInfo::Init(const EGameGoodType &type) {
 
 int GoodInfo::GetGoodEconomyId() const {
     StaticShopItem *item =
-        static_good_ ? StaticShopTbl::SharedStaticShopTbl()->static_shop_item(static_good_->shop_item_id()) : nullptr;
+        static_good_ ? StaticShopTbl::SharedStaticShopTbl()->static_shop_item(static_good_->shop_item_id())
+                     : nullptr;
     if (!item) {
         GAME_CHECK_FAILED();
         return 0;

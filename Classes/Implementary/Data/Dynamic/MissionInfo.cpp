@@ -22,7 +22,8 @@ MissionInfo::~MissionInfo() {
 
 bool MissionInfo::Init(const EGameMissionType &type) {
     type_ = type;
-    engine::setRetained(static_mission_, StaticMissionTbl::SharedStaticMissionTbl()->static_mission(type + 1));
+    engine::setRetained(static_mission_,
+                        StaticMissionTbl::SharedStaticMissionTbl()->static_mission(type + 1));
     Reset();
     return true;
 }
@@ -72,7 +73,8 @@ void MissionInfo::Tick(float dt) {
 }
 
 bool MissionInfo::Handle(int process_id, int a, int b, int c) {
-    if (state_ != kStateAccept || !static_mission_ || process_id != static_mission_->process_id()) return false;
+    if (state_ != kStateAccept || !static_mission_ || process_id != static_mission_->process_id())
+        return false;
     const int given[] = {a, b, c};
     int checks = static_mission_->GetCheckParmSize();
     if (checks < 0 || checks > 3) return false;
@@ -94,8 +96,8 @@ void MissionInfo::SaveMissionInfo() const {
         cooling_down_info_.Save(text);
     }
     text += "}";
-    GameRecordManager::SharedGameRecordManager()->SetRecordForSubName(kRecordMission,
-                                                                      Utils::toStringFromInt(mission_id()), text);
+    GameRecordManager::SharedGameRecordManager()->SetRecordForSubName(
+        kRecordMission, Utils::toStringFromInt(mission_id()), text);
 }
 
 void MissionInfo::ReadMissionInfo() {

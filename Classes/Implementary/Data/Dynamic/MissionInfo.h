@@ -14,12 +14,12 @@ class StaticMission;
 class MissionInfo : public engine::Ref {
 public:
     enum EMissionState {
-        kStateReady = 0,      // reset, not offered
-        kStateActive = 1,     // offered, may be accepted
-        kStateAccept = 2,     // counting steps
-        kStateFulfil = 3,     // target reached and confirmed
-        kStateCommit = 4,     // reward taken
-        kStateCoolDown = 5,   // waiting for the cool-down to run out
+        kStateReady = 0,     // reset, not offered
+        kStateActive = 1,    // offered, may be accepted
+        kStateAccept = 2,    // counting steps
+        kStateFulfil = 3,    // target reached and confirmed
+        kStateCommit = 4,    // reward taken
+        kStateCoolDown = 5,  // waiting for the cool-down to run out
     };
 
     // Never null: a mission without a row still gets its record.

@@ -17,7 +17,8 @@ MonsterInfo::~MonsterInfo() {
 
 bool MonsterInfo::Init(const EGameMonsterType &type) {
     type_ = type;
-    engine::setRetained(static_monster_, StaticMonsterTbl::SharedStaticMonsterTbl()->static_monster(type + 1));
+    engine::setRetained(static_monster_,
+                        StaticMonsterTbl::SharedStaticMonsterTbl()->static_monster(type + 1));
     engine::Log::debug(kGameLogTag, "%d", type + 1);
     Reset();
     return true;

@@ -22,9 +22,10 @@ bool PaintingInfo::Init(const EPaintingId &id) {
 }
 
 int PaintingInfo::GetPaintingEconomyId() const {
-    StaticShopItem *item = static_painting_
-                               ? StaticShopTbl::SharedStaticShopTbl()->static_shop_item(static_painting_->shop_item_id())
-                               : nullptr;
+    StaticShopItem *item =
+        static_painting_
+            ? StaticShopTbl::SharedStaticShopTbl()->static_shop_item(static_painting_->shop_item_id())
+            : nullptr;
     if (!item) {
         GAME_CHECK_FAILED();
         return 0;

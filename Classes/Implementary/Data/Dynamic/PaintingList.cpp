@@ -2,8 +2,8 @@
 
 #include <climits>
 
-#include "Implementary/GameRecordManager.h"
 #include "Implementary/Data/Dynamic/UserInfo.h"
+#include "Implementary/GameRecordManager.h"
 #include "Shared/Tools/FailedCheck.h"
 #include "Shared/Tools/Utils.h"
 #include "engine/platform/FileUtils.h"
@@ -49,7 +49,8 @@ PaintingInfo *PaintingList::painting_info(const EPaintingId &id) const {
 }
 
 void PaintingList::ReadPaintingPhotoFrameNum() {
-    int places = GameRecordManager::SharedGameRecordManager()->GetRecord(kRecordPaintingPlaces, photo_frame_num_);
+    int places =
+        GameRecordManager::SharedGameRecordManager()->GetRecord(kRecordPaintingPlaces, photo_frame_num_);
     // A hand-edited negative count would only lock the album; read it as no places.
     photo_frame_num_ = places < 0 ? 0 : places;
 }

@@ -51,7 +51,8 @@ void PropInfo::set_armature(engine::Armature *armature) {
 
 int PropInfo::GetPropEconomyId() const {
     StaticShopItem *item =
-        static_prop_ ? StaticShopTbl::SharedStaticShopTbl()->static_shop_item(static_prop_->shop_item_id()) : nullptr;
+        static_prop_ ? StaticShopTbl::SharedStaticShopTbl()->static_shop_item(static_prop_->shop_item_id())
+                     : nullptr;
     if (!item) {
         GAME_CHECK_FAILED();
         return 0;

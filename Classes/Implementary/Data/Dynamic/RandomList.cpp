@@ -79,16 +79,16 @@ void RandomList::GetGroupRandom(const EGameRandomGroupType &group, std::vector<R
 void RandomList::GetGroupRandom(const EGameRandomGroupType &group, const std::vector<int> &ids,
                                 std::vector<RandomInfo *> &out) const {
     switch (group) {
-    case kRandomGroupSystem:
-    case kRandomGroupRole:
-        GetGroupRandom(group, out);
-        return;
-    case kRandomGroupGood:
-    case kRandomGroupMonster:
-    case kRandomGroupMission:
-        break;
-    default:
-        return;
+        case kRandomGroupSystem:
+        case kRandomGroupRole:
+            GetGroupRandom(group, out);
+            return;
+        case kRandomGroupGood:
+        case kRandomGroupMonster:
+        case kRandomGroupMission:
+            break;
+        default:
+            return;
     }
     for (int id : ids) {
         int random_id = -1;
@@ -136,21 +136,23 @@ int RandomList::GetGroupMaxWeightRandom(const EGameRandomGroupType &group, const
     return best_id;
 }
 
-void RandomList::CountGroupRandomForDescending(const EGameRandomGroupType &group, std::vector<int> &ids, int n) {
+void RandomList::CountGroupRandomForDescending(const EGameRandomGroupType &group, std::vector<int> &ids,
+                                               int n) {
     CountGroupRandom(group, ids, n, true, __LINE__);
 }
 
-void RandomList::CountGroupRandomForIncreasing(const EGameRandomGroupType &group, std::vector<int> &ids, int n) {
+void RandomList::CountGroupRandomForIncreasing(const EGameRandomGroupType &group, std::vector<int> &ids,
+                                               int n) {
     CountGroupRandom(group, ids, n, false, __LINE__);
 }
 
-void RandomList::CountGroupRandom(const EGameRandomGroupType &group, std::vector<int> &ids, int n, bool descending,
-                                  int line) {
+void RandomList::CountGroupRandom(const EGameRandomGroupType &group, std::vector<int> &ids, int n,
+                                  bool descending, int line) {
     std::vector<RandomInfo *> candidates;
     GetGroupRandom(group, ids, candidates);
     if (candidates.size() != ids.size()) {
-        WriteFailedCheck(__FILE__, descending ? "CountGroupRandomForDescending" : "CountGroupRandomForIncreasing",
-                         line);
+        WriteFailedCheck(
+            __FILE__, descending ? "CountGroupRandomForDescending" : "CountGroupRandomForIncreasing", line);
     }
     size_t count = std::min(candidates.size(), ids.size());
     // A bubble sort: only strictly out-of-order neighbours swap, so equal weights keep their order.
@@ -232,6 +234,6 @@ int RandomList::GetRecordIdIndex(int id) const {
 }
 
 void RandomList::WriteRecord() const {
-    GameRecordManager::SharedGameRecordManager()->SetRecord(kRecordRandomWeights,
-                                                            Utils::IntArrayToSplitString(saved_weights_, "."));
+    GameRecordManager::SharedGameRecordManager()->SetRecord(
+        kRecordRandomWeights, Utils::IntArrayToSplitString(saved_weights_, "."));
 }

@@ -23,7 +23,8 @@ bool RoleInfo::Init(const EGameRoleType &type) {
 
 int RoleInfo::GetRoleEconomyId() const {
     StaticShopItem *item =
-        static_role_ ? StaticShopTbl::SharedStaticShopTbl()->static_shop_item(static_role_->shop_item_id()) : nullptr;
+        static_role_ ? StaticShopTbl::SharedStaticShopTbl()->static_shop_item(static_role_->shop_item_id())
+                     : nullptr;
     if (!item) {
         GAME_CHECK_FAILED();
         return 0;

@@ -33,7 +33,8 @@ bool RoomInfo::Init(const EGameRoomType &type) {
 int RoomInfo::GetRoomEconomyId() const {
     // No row is the usual case in play, not a fault.
     if (!static_room_) return 0;
-    StaticShopItem *item = StaticShopTbl::SharedStaticShopTbl()->static_shop_item(static_room_->shop_item_id());
+    StaticShopItem *item =
+        StaticShopTbl::SharedStaticShopTbl()->static_shop_item(static_room_->shop_item_id());
     if (!item) {
         GAME_CHECK_FAILED();
         return 0;

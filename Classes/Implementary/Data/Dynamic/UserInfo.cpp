@@ -1,7 +1,8 @@
+#include "Implementary/Data/Dynamic/UserInfo.h"
+
 #include <algorithm>
 
 #include "Implementary/Data/ConfigManager.h"
-#include "Implementary/Data/Dynamic/UserInfo.h"
 #include "Implementary/Data/Static/GameString.h"
 #include "Implementary/Data/Static/GameStringTbl.h"
 #include "Implementary/Data/Static/StaticShopTbl.h"
@@ -31,10 +32,6 @@ GameRecordManager *Records() {
     return GameRecordManager::SharedGameRecordManager();
 }
 
-bool IsEconomyEntry(int id) {
-    return id >= kEconomyIdFirst && id <= kEconomyIdLast;
-}
-
 }  // namespace
 
 UserInfo *UserInfo::SharedUserInfo() {
@@ -53,7 +50,7 @@ bool UserInfo::Initialize() {
     good_list_.Initialize();
     economy_list_.Initialize();
     InitailShopItems();
-    // The room list comes here.
+    room_list_.Initialize();
     painting_list_.Initialize();
     mission_list_.Initialize();
     random_list_.Initialize();
@@ -70,7 +67,7 @@ void UserInfo::Clear() {
     prop_list_.Clear();
     monster_list_.Clear();
     good_list_.Clear();
-    // The room list comes here.
+    room_list_.Clear();
     economy_list_.Clear();
     painting_list_.Clear();
     mission_list_.Clear();
@@ -177,7 +174,7 @@ bool UserInfo::GetOneJigsawClipForComplete() {
 void UserInfo::InitailShopItems() {
     for (const auto &entry : StaticShopTbl::SharedStaticShopTbl()->static_shop_tbl()) {
         const StaticShopItem *item = entry.second;
-        if (item->unlock_type() != 0 || !IsEconomyEntry(item->economy_id())) continue;
+        if (item->unlock_type() != 0 || !EconomyList::IsEntryId(item->economy_id())) continue;
         EconomyInfo *info = economy_list_.GetEconomyInfo(static_cast<EGameEconomyId>(item->economy_id()));
         if (info) info->set_unlocked(true);
     }
@@ -188,7 +185,7 @@ void UserInfo::ResetTempUnlock() {
         const StaticShopItem *item = entry.second;
         if (item->unlock_type() == 0 || item->limit_type() != 2) continue;
         EconomyInfo *info =
-            IsEconomyEntry(item->economy_id())
+            EconomyList::IsEntryId(item->economy_id())
                 ? economy_list_.GetEconomyInfo(static_cast<EGameEconomyId>(item->economy_id()))
                 : nullptr;
         if (!info) {

@@ -13,15 +13,16 @@
 #include "Implementary/Data/Dynamic/RandomList.h"
 #include "Implementary/Data/Dynamic/RewardList.h"
 #include "Implementary/Data/Dynamic/RoleList.h"
+#include "Implementary/Data/Dynamic/RoomList.h"
 
 class UserInfo {
 public:
-    static const int kComeBackNotifyId = 666888;
-    static const int kNewMissionNotifyId = 111888;
+    static constexpr int kComeBackNotifyId = 666888;
+    static constexpr int kNewMissionNotifyId = 111888;
     // The jigsaw is complete with this many pieces; pass completions alone bring at most kPassPieces.
-    static const int kJigsawPieces = 6;
-    static const int kPassPieces = 4;
-    static const int kLastTutorStep = 5;
+    static constexpr int kJigsawPieces = 6;
+    static constexpr int kPassPieces = 4;
+    static constexpr int kLastTutorStep = 5;
 
     static UserInfo *SharedUserInfo();
 
@@ -32,6 +33,7 @@ public:
     // Never filled: every lookup is null.
     RewardList *GetRewardList() { return &reward_list_; }
     EconomyList *GetEconomyList() { return &economy_list_; }
+    RoomList *GetRoomList() { return &room_list_; }
     PaintingList *GetPaintingList() { return &painting_list_; }
     MissionList *GetMissionList() { return &mission_list_; }
     RandomList *GetRandomList() { return &random_list_; }
@@ -94,6 +96,7 @@ private:
     GoodList good_list_;
     RewardList reward_list_;
     EconomyList economy_list_;
+    RoomList room_list_;
     PaintingList painting_list_;
     MissionList mission_list_;
     RandomList random_list_;
