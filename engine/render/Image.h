@@ -12,6 +12,9 @@ namespace engine {
 
 class Image : public Ref {
 public:
+    // File formats callers name when saving; only PNG is written.
+    enum class Format { JPG, PNG };
+
     Image() = default;
     // An empty image, autoreleased.
     static Image *create();

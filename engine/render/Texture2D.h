@@ -12,6 +12,9 @@ class Image;
 
 class Texture2D : public Ref {
 public:
+    // Formats a caller may ask for; pixels are always kept as RGBA8888 here.
+    enum class PixelFormat { AUTO, BGRA8888, RGBA8888, RGB888, RGB565, A8, I8, AI88, RGBA4444, RGB5A1 };
+
     Texture2D();
     ~Texture2D() override;
 

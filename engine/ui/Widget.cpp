@@ -297,6 +297,9 @@ void Widget::ignoreContentAdaptWithSize(bool ignore) {
 }
 
 void Widget::updateContentSizeWithTextureSize(const Size &size) {
+    // While the renderer's size rules, the custom size follows it, so turning the rule off later
+    // keeps what is shown.
+    if (ignore_size_) custom_size_ = size;
     Node::setContentSize(ignore_size_ ? size : custom_size_);
     onSizeChanged();
 }

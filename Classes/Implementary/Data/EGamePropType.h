@@ -1,7 +1,8 @@
 #pragma once
 // The 16 props by index; the prop table's id is the index + 1. 0 to 9 are the care tools, 10 to 15 the
 // clothing categories of the wardrobe.
-enum EGamePropType {
+// Based on int: any index from outside is a value the lookups can check and refuse.
+enum EGamePropType : int {
     kPropComb = 0,
     kPropShower = 1,
     kPropBodyWash = 2,

@@ -1,6 +1,7 @@
 #pragma once
 // The five rooms by index; the room table's id is the index + 1, and room = game state - 3.
-enum EGameRoomType {
+// Based on int: any index from outside is a value the lookups can check and refuse.
+enum EGameRoomType : int {
     kRoomNone = -1,
     kRoomInteractive = 0,
     kRoomShower = 1,

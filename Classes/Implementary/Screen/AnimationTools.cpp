@@ -62,7 +62,8 @@ engine::Armature *AnimationTools::AddAnimation(const std::string &file_path, con
     return armature;
 }
 
-engine::Armature *AnimationTools::AddAnimation(int ani_id, engine::Node *parent, const engine::Vec2 &position) {
+engine::Armature *AnimationTools::AddAnimation(int ani_id, engine::Node *parent,
+                                               const engine::Vec2 &position) {
     const Ani *row = AniTbl::SharedAniTbl()->ani(ani_id);
     if (!row) {
         GAME_CHECK_FAILED();
@@ -209,7 +210,8 @@ bool AnimationTools::IsCurrentAnimation(engine::Armature *armature, int ani_id) 
 
 int AnimationTools::GetAnimationDuration(engine::Armature *armature, int ani_id) {
     const Ani *row = AniTbl::SharedAniTbl()->ani(ani_id);
-    if (!row || !armature || !armature->getAnimation() || !armature->getAnimation()->hasMovement(row->ani_name())) {
+    if (!row || !armature || !armature->getAnimation() ||
+        !armature->getAnimation()->hasMovement(row->ani_name())) {
         GAME_CHECK_FAILED();
         return 0;
     }

@@ -65,7 +65,8 @@ public:
     // removed, so a bone with one display ends with the sprite alone.
     void ChangeBoneSkin(engine::Armature *armature, const std::string &bone_name, engine::Sprite *sprite);
     // A new sprite of the frame the image widget shows.
-    void ChangeBoneSkin(engine::Armature *armature, const std::string &bone_name, engine::ui::ImageView *image);
+    void ChangeBoneSkin(engine::Armature *armature, const std::string &bone_name,
+                        engine::ui::ImageView *image);
 
     // The row's particle file, named after the row, added to the parent at the position. With
     // replace, the parent's particle of that row goes first. Null (logged) without a row or file.

@@ -79,16 +79,16 @@ void SpineTools::PurgeSpineTools() {
 
 // --- Creation and playing ---
 
-engine::SkeletonAnimation *SpineTools::AddAnimation(const std::string &json_path, const std::string &atlas_path,
-                                                    engine::Node *parent, int tag, const engine::Vec2 &position,
-                                                    bool use_cache) {
+engine::SkeletonAnimation *SpineTools::AddAnimation(const std::string &json_path,
+                                                    const std::string &atlas_path, engine::Node *parent,
+                                                    int tag, const engine::Vec2 &position, bool use_cache) {
     if (!parent) {
         GAME_CHECK_FAILED();
         return nullptr;
     }
-    engine::SkeletonAnimation *node = use_cache
-                                          ? SpineCache::SharedSpineCache()->AddSpineAni(json_path, atlas_path)
-                                          : engine::SkeletonAnimation::createWithFile(json_path, atlas_path, 1.0f);
+    engine::SkeletonAnimation *node =
+        use_cache ? SpineCache::SharedSpineCache()->AddSpineAni(json_path, atlas_path)
+                  : engine::SkeletonAnimation::createWithFile(json_path, atlas_path, 1.0f);
     if (!node) {
         GAME_CHECK_FAILED();
         return nullptr;
@@ -115,16 +115,17 @@ engine::SkeletonAnimation *SpineTools::AddAnimationAndPlay(int ani_id, engine::N
                                                            const engine::Vec2 &position, bool use_cache) {
     engine::SkeletonAnimation *node = AddAnimation(ani_id, parent, position, use_cache);
     if (node) {
-        PlayAnimation(node, AniTbl::SharedAniTbl()->ani(ani_id)->ani_name(), nullptr, nullptr, nullptr, nullptr,
-                      true);
+        PlayAnimation(node, AniTbl::SharedAniTbl()->ani(ani_id)->ani_name(), nullptr, nullptr, nullptr,
+                      nullptr, true);
     }
     return node;
 }
 
 engine::SkeletonAnimation *SpineTools::AddAnimationAndPlay(const std::string &json_path,
                                                            const std::string &atlas_path,
-                                                           const std::string &animation_name, engine::Node *parent,
-                                                           int tag, const engine::Vec2 &position, bool use_cache) {
+                                                           const std::string &animation_name,
+                                                           engine::Node *parent, int tag,
+                                                           const engine::Vec2 &position, bool use_cache) {
     engine::SkeletonAnimation *node = AddAnimation(json_path, atlas_path, parent, tag, position, use_cache);
     if (node) PlayAnimation(node, animation_name, nullptr, nullptr, nullptr, nullptr, true);
     return node;
@@ -132,7 +133,8 @@ engine::SkeletonAnimation *SpineTools::AddAnimationAndPlay(const std::string &js
 
 bool SpineTools::PlayAnimation(engine::SkeletonAnimation *node, const std::string &animation_name,
                                const SpineTrackCallback &start, const SpineTrackCallback &end,
-                               const SpineLoopCallback &complete, const SpineEventCallback &event, bool loop) {
+                               const SpineLoopCallback &complete, const SpineEventCallback &event,
+                               bool loop) {
     if (!node) {
         GAME_CHECK_FAILED();
         return false;
@@ -221,8 +223,8 @@ bool SpineTools::PlayMixAnimation(engine::SkeletonAnimation *node, const std::st
         GAME_CHECK_FAILED();
         return false;
     }
-    engine::SkeletonTrackEntry *entry = node->setAnimation(0, a, true) ? node->addAnimation(0, b, loop_b, delay)
-                                                                        : nullptr;
+    engine::SkeletonTrackEntry *entry =
+        node->setAnimation(0, a, true) ? node->addAnimation(0, b, loop_b, delay) : nullptr;
     if (!entry) {
         GAME_CHECK_FAILED();
         return false;
@@ -240,14 +242,15 @@ bool SpineTools::PlayMixAnimation(engine::SkeletonAnimation *node, int a, int b,
         GAME_CHECK_FAILED();
         return false;
     }
-    return PlayMixAnimation(node, row_a->ani_name(), row_b->ani_name(), mix, delay, loop_b, start, end, complete,
-                            event);
+    return PlayMixAnimation(node, row_a->ani_name(), row_b->ani_name(), mix, delay, loop_b, start, end,
+                            complete, event);
 }
 
-bool SpineTools::PlayMix3Animation(engine::SkeletonAnimation *node, const std::string &a, const std::string &b,
-                                   const std::string &c, bool mix_ab, bool mix_bc, float delay_b, float delay_c,
-                                   const SpineTrackCallback &start, const SpineTrackCallback &end,
-                                   const SpineLoopCallback &complete, const SpineEventCallback &event) {
+bool SpineTools::PlayMix3Animation(engine::SkeletonAnimation *node, const std::string &a,
+                                   const std::string &b, const std::string &c, bool mix_ab, bool mix_bc,
+                                   float delay_b, float delay_c, const SpineTrackCallback &start,
+                                   const SpineTrackCallback &end, const SpineLoopCallback &complete,
+                                   const SpineEventCallback &event) {
     if (!node) {
         GAME_CHECK_FAILED();
         return false;
@@ -269,8 +272,8 @@ bool SpineTools::PlayMix3Animation(engine::SkeletonAnimation *node, const std::s
     return true;
 }
 
-bool SpineTools::PlayMix3Animation(engine::SkeletonAnimation *node, int a, int b, int c, bool mix_ab, bool mix_bc,
-                                   float delay_b, float delay_c, const SpineTrackCallback &start,
+bool SpineTools::PlayMix3Animation(engine::SkeletonAnimation *node, int a, int b, int c, bool mix_ab,
+                                   bool mix_bc, float delay_b, float delay_c, const SpineTrackCallback &start,
                                    const SpineTrackCallback &end, const SpineLoopCallback &complete,
                                    const SpineEventCallback &event) {
     const Ani *row_a = AniTbl::SharedAniTbl()->ani(a);
@@ -280,14 +283,15 @@ bool SpineTools::PlayMix3Animation(engine::SkeletonAnimation *node, int a, int b
         GAME_CHECK_FAILED();
         return false;
     }
-    return PlayMix3Animation(node, row_a->ani_name(), row_b->ani_name(), row_c->ani_name(), mix_ab, mix_bc, delay_b,
-                             delay_c, start, end, complete, event);
+    return PlayMix3Animation(node, row_a->ani_name(), row_b->ani_name(), row_c->ani_name(), mix_ab, mix_bc,
+                             delay_b, delay_c, start, end, complete, event);
 }
 
-bool SpineTools::PlayMix3Animation(engine::SkeletonAnimation *node, const std::string &a, const std::string &b,
-                                   const std::string &c, bool mix_ab, bool mix_bc, float delay_b, float delay_c,
-                                   const Callback &callback_a, const Callback &callback_b,
-                                   const Callback &callback_c, const SpineEventCallback &event) {
+bool SpineTools::PlayMix3Animation(engine::SkeletonAnimation *node, const std::string &a,
+                                   const std::string &b, const std::string &c, bool mix_ab, bool mix_bc,
+                                   float delay_b, float delay_c, const Callback &callback_a,
+                                   const Callback &callback_b, const Callback &callback_c,
+                                   const SpineEventCallback &event) {
     if (!node) {
         GAME_CHECK_FAILED();
         return false;
@@ -312,8 +316,8 @@ bool SpineTools::PlayMix3Animation(engine::SkeletonAnimation *node, const std::s
     return true;
 }
 
-bool SpineTools::PlayMix3Animation(engine::SkeletonAnimation *node, int a, int b, int c, bool mix_ab, bool mix_bc,
-                                   float delay_b, float delay_c, const Callback &callback_a,
+bool SpineTools::PlayMix3Animation(engine::SkeletonAnimation *node, int a, int b, int c, bool mix_ab,
+                                   bool mix_bc, float delay_b, float delay_c, const Callback &callback_a,
                                    const Callback &callback_b, const Callback &callback_c,
                                    const SpineEventCallback &event) {
     const Ani *row_a = AniTbl::SharedAniTbl()->ani(a);
@@ -323,14 +327,14 @@ bool SpineTools::PlayMix3Animation(engine::SkeletonAnimation *node, int a, int b
         GAME_CHECK_FAILED();
         return false;
     }
-    return PlayMix3Animation(node, row_a->ani_name(), row_b->ani_name(), row_c->ani_name(), mix_ab, mix_bc, delay_b,
-                             delay_c, callback_a, callback_b, callback_c, event);
+    return PlayMix3Animation(node, row_a->ani_name(), row_b->ani_name(), row_c->ani_name(), mix_ab, mix_bc,
+                             delay_b, delay_c, callback_a, callback_b, callback_c, event);
 }
 
-bool SpineTools::PlayMixBackAnimation(engine::SkeletonAnimation *node, const std::string &a, const std::string &b,
-                                      bool mix_ab, bool mix_ba, float delay, const SpineTrackCallback &start,
-                                      const SpineTrackCallback &end, const SpineLoopCallback &complete,
-                                      const SpineEventCallback &event) {
+bool SpineTools::PlayMixBackAnimation(engine::SkeletonAnimation *node, const std::string &a,
+                                      const std::string &b, bool mix_ab, bool mix_ba, float delay,
+                                      const SpineTrackCallback &start, const SpineTrackCallback &end,
+                                      const SpineLoopCallback &complete, const SpineEventCallback &event) {
     if (!node) {
         GAME_CHECK_FAILED();
         return false;
@@ -353,8 +357,9 @@ bool SpineTools::PlayMixBackAnimation(engine::SkeletonAnimation *node, const std
 }
 
 bool SpineTools::PlayMixBackAnimation(engine::SkeletonAnimation *node, int a, int b, bool mix_ab, bool mix_ba,
-                                      float delay, const SpineTrackCallback &start, const SpineTrackCallback &end,
-                                      const SpineLoopCallback &complete, const SpineEventCallback &event) {
+                                      float delay, const SpineTrackCallback &start,
+                                      const SpineTrackCallback &end, const SpineLoopCallback &complete,
+                                      const SpineEventCallback &event) {
     const Ani *row_a = AniTbl::SharedAniTbl()->ani(a);
     const Ani *row_b = AniTbl::SharedAniTbl()->ani(b);
     if (!row_a || !row_b) {
@@ -429,7 +434,8 @@ std::string SpineTools::GetDisplaySkinName(engine::SkeletonAnimation *node, cons
     return found ? found->getAttachmentName() : std::string();
 }
 
-engine::SkeletonAttachment *SpineTools::GetAttachment(engine::SkeletonAnimation *node, const std::string &slot,
+engine::SkeletonAttachment *SpineTools::GetAttachment(engine::SkeletonAnimation *node,
+                                                      const std::string &slot,
                                                       const std::string &attachment) {
     if (!GetSlot(node, slot)) return nullptr;
     engine::SkeletonAttachment *found = node->getAttachment(slot, attachment);
@@ -572,8 +578,8 @@ void SpineTools::SlotFadeScaleIn(engine::SkeletonAnimation *node, const std::str
     node->setVisible(true);
     found->color.a = 0.0f;
     SetSlotScale(found, 0.0f, 0.0f);
-    engine::Spawn *both =
-        engine::Spawn::createWithTwoActions(::SlotFadeIn::Create(found, time), SlotScaleTo::Create(found, time, 1, 1));
+    engine::Spawn *both = engine::Spawn::createWithTwoActions(::SlotFadeIn::Create(found, time),
+                                                              SlotScaleTo::Create(found, time, 1, 1));
     RunChain(node, {both}, callback);
 }
 

@@ -43,11 +43,12 @@ public:
     engine::SkeletonAnimation *AddAnimation(int ani_id, engine::Node *parent, const engine::Vec2 &position,
                                             bool use_cache);
     // Also loops the row's animation, without listeners.
-    engine::SkeletonAnimation *AddAnimationAndPlay(int ani_id, engine::Node *parent, const engine::Vec2 &position,
-                                                   bool use_cache);
-    engine::SkeletonAnimation *AddAnimationAndPlay(const std::string &json_path, const std::string &atlas_path,
-                                                   const std::string &animation_name, engine::Node *parent, int tag,
+    engine::SkeletonAnimation *AddAnimationAndPlay(int ani_id, engine::Node *parent,
                                                    const engine::Vec2 &position, bool use_cache);
+    engine::SkeletonAnimation *AddAnimationAndPlay(const std::string &json_path,
+                                                   const std::string &atlas_path,
+                                                   const std::string &animation_name, engine::Node *parent,
+                                                   int tag, const engine::Vec2 &position, bool use_cache);
 
     // Each non-empty listener replaces the node's listener of its kind (an empty one keeps the one
     // installed before); the node shows and the animation plays on track 0. False (logged) when the
@@ -72,9 +73,10 @@ public:
     //
     // a loops; b follows after the delay (a delay of 0 or less: at the end of a's pass), with a mix
     // of 0.15 x duration(a) when asked; the listeners go on b's entry.
-    bool PlayMixAnimation(engine::SkeletonAnimation *node, const std::string &a, const std::string &b, bool mix,
-                          float delay, bool loop_b, const SpineTrackCallback &start, const SpineTrackCallback &end,
-                          const SpineLoopCallback &complete, const SpineEventCallback &event);
+    bool PlayMixAnimation(engine::SkeletonAnimation *node, const std::string &a, const std::string &b,
+                          bool mix, float delay, bool loop_b, const SpineTrackCallback &start,
+                          const SpineTrackCallback &end, const SpineLoopCallback &complete,
+                          const SpineEventCallback &event);
     bool PlayMixAnimation(engine::SkeletonAnimation *node, int a, int b, bool mix, float delay, bool loop_b,
                           const SpineTrackCallback &start, const SpineTrackCallback &end,
                           const SpineLoopCallback &complete, const SpineEventCallback &event);
@@ -95,21 +97,23 @@ public:
                            const Callback &callback_a, const Callback &callback_b, const Callback &callback_c,
                            const SpineEventCallback &event);
     bool PlayMix3Animation(engine::SkeletonAnimation *node, int a, int b, int c, bool mix_ab, bool mix_bc,
-                           float delay_b, float delay_c, const Callback &callback_a, const Callback &callback_b,
-                           const Callback &callback_c, const SpineEventCallback &event);
+                           float delay_b, float delay_c, const Callback &callback_a,
+                           const Callback &callback_b, const Callback &callback_c,
+                           const SpineEventCallback &event);
     // a loops; b plays once after the delay; a once more after b; mixes of 0.15 x the outgoing
     // duration when asked; the listeners go on that last pass of a.
     bool PlayMixBackAnimation(engine::SkeletonAnimation *node, const std::string &a, const std::string &b,
                               bool mix_ab, bool mix_ba, float delay, const SpineTrackCallback &start,
                               const SpineTrackCallback &end, const SpineLoopCallback &complete,
                               const SpineEventCallback &event);
-    bool PlayMixBackAnimation(engine::SkeletonAnimation *node, int a, int b, bool mix_ab, bool mix_ba, float delay,
-                              const SpineTrackCallback &start, const SpineTrackCallback &end,
+    bool PlayMixBackAnimation(engine::SkeletonAnimation *node, int a, int b, bool mix_ab, bool mix_ba,
+                              float delay, const SpineTrackCallback &start, const SpineTrackCallback &end,
                               const SpineLoopCallback &complete, const SpineEventCallback &event);
 
     // Slot skins; a slot the skeleton lacks is logged and changes nothing.
     // "" empties the slot.
-    bool UpdateSlotSkin(engine::SkeletonAnimation *node, const std::string &slot, const std::string &attachment);
+    bool UpdateSlotSkin(engine::SkeletonAnimation *node, const std::string &slot,
+                        const std::string &attachment);
     // The destination's slot shows what the source's slot shows, or nothing.
     void CopySlotSkin(engine::SkeletonAnimation *destination, engine::SkeletonAnimation *source,
                       const std::string &slot);
@@ -120,7 +124,8 @@ public:
     bool changeslotToAttachment(engine::SkeletonAnimation *node, const std::string &slot,
                                 const std::string &attachment, engine::Texture2D *texture);
     // The image, through the texture cache, shown in the slot as a new region attachment.
-    bool ReplaceSlotSkin(engine::SkeletonAnimation *node, const std::string &image_path, const std::string &slot);
+    bool ReplaceSlotSkin(engine::SkeletonAnimation *node, const std::string &image_path,
+                         const std::string &slot);
     engine::SkeletonSlot *GetSlot(engine::SkeletonAnimation *node, const std::string &slot);
     bool IsDisplaySkin(engine::SkeletonAnimation *node, const std::string &slot);
     // "" when the slot shows nothing.
@@ -136,7 +141,8 @@ public:
     void SetSlotRotate(engine::SkeletonSlot *slot, float rotation);
     engine::Vec2 GetSlotScale(engine::SkeletonSlot *slot);
     void SetSlotScale(engine::SkeletonSlot *slot, float scale_x, float scale_y);
-    void UpdateSlotScale(engine::SkeletonAnimation *node, const std::string &slot, float scale_x, float scale_y);
+    void UpdateSlotScale(engine::SkeletonAnimation *node, const std::string &slot, float scale_x,
+                         float scale_y);
     void UpdateSlotScale(engine::SkeletonAnimation *node, const std::string &slot, float scale);
     float GetSlotAlpha(engine::SkeletonSlot *slot);
     void SetSlotAlpha(engine::SkeletonSlot *slot, float alpha);
@@ -169,8 +175,8 @@ public:
                           float delay, bool keep_scale);
     // A 0.4 s squash down to scale 0, after the delay when it is above 0; the slot stays at 0. A
     // callback runs 0.1 s after that.
-    void SlotDisappearAction(engine::SkeletonAnimation *node, const std::string &slot, const Callback &callback,
-                             float delay, bool keep_scale);
+    void SlotDisappearAction(engine::SkeletonAnimation *node, const std::string &slot,
+                             const Callback &callback, float delay, bool keep_scale);
 
 private:
     SpineTools() = default;

@@ -26,7 +26,8 @@ SpineCache::~SpineCache() {
     RemoveAllData();
 }
 
-engine::SkeletonAnimation *SpineCache::AddSpineAni(const std::string &json_path, const std::string &atlas_path) {
+engine::SkeletonAnimation *SpineCache::AddSpineAni(const std::string &json_path,
+                                                   const std::string &atlas_path) {
     const SprineCacheValue *cached = GetData(json_path, atlas_path);
     engine::SkeletonData *data = cached ? cached->skeleton_data : AddData(json_path, atlas_path);
     if (!data) {
@@ -39,7 +40,8 @@ engine::SkeletonAnimation *SpineCache::AddSpineAni(const std::string &json_path,
     return node;
 }
 
-const SprineCacheValue *SpineCache::GetData(const std::string &json_path, const std::string &atlas_path) const {
+const SprineCacheValue *SpineCache::GetData(const std::string &json_path,
+                                            const std::string &atlas_path) const {
     auto found = data_.find(SprineCacheKey{json_path, atlas_path});
     return found == data_.end() ? nullptr : &found->second;
 }

@@ -18,11 +18,11 @@ protected:
         Table(kRoleTable, R"([{"ID": 1, "Name": "p1"}, {"ID": 2, "Name": "p2"}, {"ID": 3, "Name": "p3"},
                               {"ID": 4, "Name": "p4"}])");
         Table(kMonsterTable, R"([{"ClassID": 5, "EventsParm": "[{107,4}]"}])");
-        Table(kRandomTable,
-              R"([{"ClassID": 2, "Group": 2, "WeightMin": 0, "WeightMax": 100, "WeightConsume": 7,
-                                 "WeightDefault": 60},
-                                {"ClassID": 6, "Group": 1, "WeightMin": 10, "WeightMax": 50, "WeightConsume": 20,
-                                 "WeightDefault": 50}])");
+        Table(kRandomTable, R"([
+            {"ClassID": 2, "Group": 2, "WeightMin": 0, "WeightMax": 100, "WeightConsume": 7,
+             "WeightDefault": 60},
+            {"ClassID": 6, "Group": 1, "WeightMin": 10, "WeightMax": 50, "WeightConsume": 20,
+             "WeightDefault": 50}])");
         Table(kMissionTable, R"([{"ClassID": 3, "ProcessId": 2, "Parm": "{7,2}", "CoolDown": 60}])");
         Table(kPaintingTable, R"([{"ClassID": 6, "Name": "last"}])");
     }

@@ -49,6 +49,7 @@ protected:
         timeline_ = LayoutReader::createTimeline("common/Ani_Hand.csb");
         ASSERT_NE(root_, nullptr);
         ASSERT_NE(timeline_, nullptr);
+        timeline_->retain();  // as the view that owns it would
         scene_->addChild(root_);
         hand_ = static_cast<ImageView *>(root_->getChildByName("Image_hand"));
         timeline_->setFrameEventCallFunc([this](int frame, const std::string &text) {
@@ -56,6 +57,9 @@ protected:
         });
         timeline_->setLastFrameCallFunc([this] { fired_.push_back("last"); });
         root_->runAction(timeline_);
+    }
+    void TearDown() override {
+        if (timeline_) timeline_->release();
     }
 
     Node *root_ = nullptr;
@@ -189,7 +193,7 @@ TEST_F(TimelineTest, FrameRateSetsHowOftenFramesAdvance) {
     Node *root = LayoutReader::createNode("slow.csb");
     Timeline *timeline = LayoutReader::createTimeline("slow.csb");
     scene_->addChild(root);
-    // A frame asked for before the timeline runs is shown once it does.
+    // Asked to play before it runs: the frames advance once it does.
     timeline->gotoFrameAndPlay(0, 10, false);
     root->runAction(timeline);
     harness_.step(7);

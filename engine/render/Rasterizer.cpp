@@ -1,0 +1,397 @@
+#include "engine/render/Rasterizer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Log.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+namespace {
+
+const char *kTag = "render";
+
+// Coordinates computed in floating point land a hair off the value they stand for; this keeps a
+// pixel centre that lies exactly on an edge (or a texel boundary) on the side the rules give it.
+const double kEdgeSlack = 1e-7;
+const double kTexelSlack = 1e-4;
+
+std::vector<Rasterizer *> &targets() {
+    static std::vector<Rasterizer *> stack;
+    return stack;
+}
+
+// The transform in double precision, and its inverse.
+struct Affine {
+    double a, b, c, d, tx, ty;
+    explicit Affine(const AffineTransform &t) : a(t.a), b(t.b), c(t.c), d(t.d), tx(t.tx), ty(t.ty) {}
+    Affine(double a_, double b_, double c_, double d_, double tx_, double ty_)
+        : a(a_), b(b_), c(c_), d(d_), tx(tx_), ty(ty_) {}
+    double x(double px, double py) const { return a * px + c * py + tx; }
+    double y(double px, double py) const { return b * px + d * py + ty; }
+    double determinant() const { return a * d - b * c; }
+    Affine inverse() const {
+        double inv = 1.0 / determinant();
+        return Affine(d * inv, -b * inv, -c * inv, a * inv, (c * ty - d * tx) * inv, (b * tx - a * ty) * inv);
+    }
+};
+
+float clamp01(float v) {
+    return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
+}
+
+uint8_t toByte(float v) {
+    return static_cast<uint8_t>(clamp01(v) * 255.0f + 0.5f);
+}
+
+// One factor of the blend equation for one channel. `s` and `d` are that channel of the source and
+// destination, `sa` and `da` their alphas.
+float factor(GLenum f, float s, float sa, float d, float da) {
+    switch (f) {
+        case BlendFactor::ZERO: return 0.0f;
+        case BlendFactor::ONE: return 1.0f;
+        case BlendFactor::SRC_COLOR: return s;
+        case BlendFactor::ONE_MINUS_SRC_COLOR: return 1.0f - s;
+        case BlendFactor::SRC_ALPHA: return sa;
+        case BlendFactor::ONE_MINUS_SRC_ALPHA: return 1.0f - sa;
+        case BlendFactor::DST_ALPHA: return da;
+        case BlendFactor::ONE_MINUS_DST_ALPHA: return 1.0f - da;
+        case BlendFactor::DST_COLOR: return d;
+        case BlendFactor::ONE_MINUS_DST_COLOR: return 1.0f - d;
+        default: return 1.0f;
+    }
+}
+
+int clampInt(int v, int lo, int hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+
+// The texels a quad may read: its rectangle as stored, within the image.
+struct TexelBox {
+    int x0, y0, x1, y1;  // inclusive
+};
+
+struct Texel {
+    float r, g, b, a;
+};
+
+Texel fetch(const Image *image, int x, int y) {
+    const unsigned char *p = image->getData() + (static_cast<size_t>(y) * image->getWidth() + x) * 4;
+    return Texel{p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
+
+Texel sampleNearest(const Image *image, const TexelBox &box, double u, double v) {
+    int x = clampInt(static_cast<int>(std::floor(u + kTexelSlack)), box.x0, box.x1);
+    int y = clampInt(static_cast<int>(std::floor(v + kTexelSlack)), box.y0, box.y1);
+    return fetch(image, x, y);
+}
+
+// Weighs the four nearest texels with their colours multiplied by alpha, so a transparent texel's
+// colour does not bleed into its neighbours; straight textures get straight colour back.
+Texel sampleBilinear(const Image *image, const TexelBox &box, double u, double v, bool premultiplied) {
+    double fx = u - 0.5, fy = v - 0.5;
+    double bx = std::floor(fx), by = std::floor(fy);
+    float wx = static_cast<float>(fx - bx), wy = static_cast<float>(fy - by);
+    int x0 = clampInt(static_cast<int>(bx), box.x0, box.x1), x1 = clampInt(static_cast<int>(bx) + 1, box.x0, box.x1);
+    int y0 = clampInt(static_cast<int>(by), box.y0, box.y1), y1 = clampInt(static_cast<int>(by) + 1, box.y0, box.y1);
+    const Texel corners[4] = {fetch(image, x0, y0), fetch(image, x1, y0), fetch(image, x0, y1), fetch(image, x1, y1)};
+    const float weights[4] = {(1 - wx) * (1 - wy), wx * (1 - wy), (1 - wx) * wy, wx * wy};
+    Texel sum{0, 0, 0, 0};
+    for (int i = 0; i < 4; ++i) {
+        float m = premultiplied ? 1.0f : corners[i].a;
+        sum.r += corners[i].r * m * weights[i];
+        sum.g += corners[i].g * m * weights[i];
+        sum.b += corners[i].b * m * weights[i];
+        sum.a += corners[i].a * weights[i];
+    }
+    if (!premultiplied && sum.a > 0.0f) {
+        sum.r /= sum.a;
+        sum.g /= sum.a;
+        sum.b /= sum.a;
+    }
+    return sum;
+}
+
+bool near(double v, double target) {
+    return std::fabs(v - target) < 1e-4;
+}
+
+bool unitStep(double v) {
+    return near(v, 0.0) || near(v, 1.0) || near(v, -1.0);
+}
+
+}  // namespace
+
+Rasterizer::Rasterizer(unsigned char *pixels, int width, int height)
+    : pixels_(pixels), width_(pixels ? std::max(width, 0) : 0), height_(pixels ? std::max(height, 0) : 0) {}
+
+Rasterizer::~Rasterizer() {
+    std::vector<Rasterizer *> &stack = targets();
+    stack.erase(std::remove(stack.begin(), stack.end(), this), stack.end());
+}
+
+Color4B Rasterizer::getPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color4B(0, 0, 0, 0);
+    const unsigned char *p = pixels_ + (static_cast<size_t>(y) * width_ + x) * 4;
+    return Color4B(p[0], p[1], p[2], p[3]);
+}
+
+Rasterizer *Rasterizer::current() {
+    std::vector<Rasterizer *> &stack = targets();
+    return stack.empty() ? nullptr : stack.back();
+}
+
+void Rasterizer::pushTarget(Rasterizer *target) {
+    if (target) targets().push_back(target);
+}
+
+void Rasterizer::popTarget(Rasterizer *target) {
+    std::vector<Rasterizer *> &stack = targets();
+    for (size_t i = stack.size(); i > 0; --i) {
+        if (stack[i - 1] == target) {
+            stack.erase(stack.begin() + static_cast<std::ptrdiff_t>(i - 1));
+            return;
+        }
+    }
+}
+
+bool Rasterizer::isTargeted() const {
+    const std::vector<Rasterizer *> &stack = targets();
+    return std::find(stack.begin(), stack.end(), this) != stack.end();
+}
+
+void Rasterizer::clear(const Color4B &color) {
+    for (size_t i = 0, n = static_cast<size_t>(width_) * height_; i < n; ++i) {
+        unsigned char *p = pixels_ + i * 4;
+        p[0] = color.r;
+        p[1] = color.g;
+        p[2] = color.b;
+        p[3] = color.a;
+    }
+}
+
+// Calls paint(x, y) for every pixel whose centre is inside the polygon (canvas coordinates).
+template <typename Paint>
+void Rasterizer::fillSpans(const std::vector<double> &xs, const std::vector<double> &ys, Paint paint) {
+    const size_t count = xs.size();
+    if (count < 3 || width_ == 0 || height_ == 0) return;
+    double min_y = *std::min_element(ys.begin(), ys.end());
+    double max_y = *std::max_element(ys.begin(), ys.end());
+    if (!std::isfinite(min_y) || !std::isfinite(max_y)) return;
+    int row0 = static_cast<int>(std::max(0.0, std::ceil(min_y - 0.5 - kEdgeSlack)));
+    int row1 = static_cast<int>(std::min(static_cast<double>(height_), std::ceil(max_y - 0.5 - kEdgeSlack)));
+    std::vector<double> crossings;
+    for (int row = row0; row < row1; ++row) {
+        const double yc = row + 0.5;
+        crossings.clear();
+        for (size_t i = 0; i < count; ++i) {
+            size_t j = (i + 1) % count;
+            // Each edge taken from its lower end, so two polygons sharing it compute the same x.
+            size_t lo = ys[i] <= ys[j] ? i : j, hi = lo == i ? j : i;
+            if (ys[lo] == ys[hi] || yc < ys[lo] || yc >= ys[hi]) continue;
+            crossings.push_back(xs[lo] + (yc - ys[lo]) * (xs[hi] - xs[lo]) / (ys[hi] - ys[lo]));
+        }
+        std::sort(crossings.begin(), crossings.end());
+        for (size_t k = 0; k + 1 < crossings.size(); k += 2) {
+            double first = std::ceil(crossings[k] - 0.5 - kEdgeSlack);
+            double last = std::ceil(crossings[k + 1] - 0.5 - kEdgeSlack);
+            int x0 = static_cast<int>(std::max(0.0, first));
+            int x1 = static_cast<int>(std::min(static_cast<double>(width_), last));
+            for (int x = x0; x < x1; ++x) paint(x, row);
+        }
+    }
+}
+
+void Rasterizer::drawTexturedQuad(const TexturedQuad &q) {
+    const Texture2D *texture = q.texture;
+    const Image *image = texture ? texture->getImage() : nullptr;
+    if (!image || image->isEmpty() || q.quad.size.width <= 0 || q.quad.size.height <= 0) return;
+    // A texture cannot be read while it is being drawn into.
+    if (image->getData() == pixels_) return;
+    const Affine to_canvas(q.transform);
+    if (to_canvas.determinant() == 0.0) return;
+    const Affine to_node = to_canvas.inverse();
+
+    const double qx = q.quad.origin.x, qy = q.quad.origin.y, qw = q.quad.size.width, qh = q.quad.size.height;
+    const double rx = q.texture_rect.origin.x, ry = q.texture_rect.origin.y;
+    const double rw = q.texture_rect.size.width, rh = q.texture_rect.size.height;
+    const bool rotated = q.rotated, flip_x = q.flipped_x, flip_y = q.flipped_y;
+    // Canvas point to texel coordinates (x from the left column, y down from the top row).
+    auto texelAt = [&](double cx, double cy, double &u, double &v) {
+        double px = to_node.x(cx, cy), py = to_node.y(cx, cy);
+        double s = (px - qx) / qw, t = (py - qy) / qh;  // 0..1 across the quad, t upwards
+        if (flip_x) s = 1.0 - s;
+        if (flip_y) t = 1.0 - t;
+        if (rotated) {
+            u = rx + t * rh;
+            v = ry + s * rw;
+        } else {
+            u = rx + s * rw;
+            v = ry + (1.0 - t) * rh;
+        }
+    };
+
+    // A draw that maps each pixel onto one texel (1:1, maybe turned or mirrored) copies texels
+    // exactly; anything else samples smoothly unless the texture asks for hard pixels.
+    double u0, v0, ux, vx, uy, vy;
+    texelAt(0.5, 0.5, u0, v0);
+    texelAt(1.5, 0.5, ux, vx);
+    texelAt(0.5, 1.5, uy, vy);
+    const double du_dx = ux - u0, dv_dx = vx - v0, du_dy = uy - u0, dv_dy = vy - v0;
+    const bool one_to_one = unitStep(du_dx) && unitStep(dv_dx) && unitStep(du_dy) && unitStep(dv_dy) &&
+                            near(std::fabs(du_dx) + std::fabs(dv_dx), 1.0) &&
+                            near(std::fabs(du_dy) + std::fabs(dv_dy), 1.0);
+    const bool smooth = texture->isAntialiased() && !one_to_one;
+
+    const double stored_w = rotated ? rh : rw, stored_h = rotated ? rw : rh;
+    TexelBox box;
+    box.x0 = clampInt(static_cast<int>(std::floor(rx + kTexelSlack)), 0, image->getWidth() - 1);
+    box.y0 = clampInt(static_cast<int>(std::floor(ry + kTexelSlack)), 0, image->getHeight() - 1);
+    box.x1 = clampInt(static_cast<int>(std::ceil(rx + stored_w - kTexelSlack)) - 1, box.x0, image->getWidth() - 1);
+    box.y1 = clampInt(static_cast<int>(std::ceil(ry + stored_h - kTexelSlack)) - 1, box.y0, image->getHeight() - 1);
+
+    const bool premultiplied = texture->hasPremultipliedAlpha();
+    const float o = q.opacity / 255.0f;
+    const float cr = q.color.r / 255.0f, cg = q.color.g / 255.0f, cb = q.color.b / 255.0f;
+    // Premultiplied texels fade as a whole; straight ones fade through their alpha only.
+    const float mr = premultiplied ? cr * o : cr, mg = premultiplied ? cg * o : cg, mb = premultiplied ? cb * o : cb;
+
+    std::vector<double> xs(4), ys(4);
+    const double corners[4][2] = {{qx, qy}, {qx + qw, qy}, {qx + qw, qy + qh}, {qx, qy + qh}};
+    for (int i = 0; i < 4; ++i) {
+        xs[i] = to_canvas.x(corners[i][0], corners[i][1]);
+        ys[i] = to_canvas.y(corners[i][0], corners[i][1]);
+    }
+    fillSpans(xs, ys, [&](int x, int y) {
+        double u, v;
+        texelAt(x + 0.5, y + 0.5, u, v);
+        Texel t = smooth ? sampleBilinear(image, box, u, v, premultiplied) : sampleNearest(image, box, u, v);
+        Fragment f{t.r * mr, t.g * mg, t.b * mb, t.a * o};
+        if (q.grey) {
+            float grey = 0.299f * f.r + 0.587f * f.g + 0.114f * f.b;
+            f.r = f.g = f.b = grey;
+        }
+        write(x, y, f, q.blend);
+    });
+}
+
+void Rasterizer::fillPolygon(const AffineTransform &transform, const Vec2 *points, size_t count,
+                             const Color4F &color, const BlendFunc &blend) {
+    if (!points || count < 3) return;
+    const Affine to_canvas(transform);
+    std::vector<double> xs(count), ys(count);
+    for (size_t i = 0; i < count; ++i) {
+        xs[i] = to_canvas.x(points[i].x, points[i].y);
+        ys[i] = to_canvas.y(points[i].x, points[i].y);
+    }
+    const Fragment f{color.r, color.g, color.b, color.a};
+    fillSpans(xs, ys, [&](int x, int y) { write(x, y, f, blend); });
+}
+
+void Rasterizer::fillDot(const AffineTransform &transform, const Vec2 &centre, float radius, const Color4F &color,
+                         const BlendFunc &blend) {
+    Rect bounds(centre.x - radius, centre.y - radius, radius * 2, radius * 2);
+    fillShape(transform, bounds, color, blend, radius, centre, centre);
+}
+
+void Rasterizer::fillSegment(const AffineTransform &transform, const Vec2 &from, const Vec2 &to, float radius,
+                             const Color4F &color, const BlendFunc &blend) {
+    float x0 = std::min(from.x, to.x) - radius, y0 = std::min(from.y, to.y) - radius;
+    float x1 = std::max(from.x, to.x) + radius, y1 = std::max(from.y, to.y) + radius;
+    fillShape(transform, Rect(x0, y0, x1 - x0, y1 - y0), color, blend, radius, from, to);
+}
+
+// The points of node space within `radius` of the segment from..to, tested pixel by pixel inside the
+// canvas box of `bounds`.
+void Rasterizer::fillShape(const AffineTransform &transform, const Rect &bounds, const Color4F &color,
+                           const BlendFunc &blend, float radius, const Vec2 &from, const Vec2 &to) {
+    if (radius < 0.0f || width_ == 0 || height_ == 0) return;
+    const Affine to_canvas(transform);
+    if (to_canvas.determinant() == 0.0) return;
+    const Affine to_node = to_canvas.inverse();
+    const Rect box = transform.apply(bounds);
+    int x0 = static_cast<int>(std::max(0.0f, std::floor(box.getMinX())));
+    int y0 = static_cast<int>(std::max(0.0f, std::floor(box.getMinY())));
+    int x1 = static_cast<int>(std::min(static_cast<float>(width_), std::ceil(box.getMaxX()) + 1.0f));
+    int y1 = static_cast<int>(std::min(static_cast<float>(height_), std::ceil(box.getMaxY()) + 1.0f));
+    const double ax = from.x, ay = from.y, bx = to.x - from.x, by = to.y - from.y;
+    const double length2 = bx * bx + by * by;
+    const double r2 = static_cast<double>(radius) * radius;
+    const Fragment f{color.r, color.g, color.b, color.a};
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            double px = to_node.x(x + 0.5, y + 0.5) - ax, py = to_node.y(x + 0.5, y + 0.5) - ay;
+            double k = length2 > 0.0 ? std::min(1.0, std::max(0.0, (px * bx + py * by) / length2)) : 0.0;
+            double dx = px - k * bx, dy = py - k * by;
+            if (dx * dx + dy * dy <= r2 + kEdgeSlack) write(x, y, f, blend);
+        }
+    }
+}
+
+void Rasterizer::write(int x, int y, const Fragment &fragment, const BlendFunc &blend) {
+    const size_t index = static_cast<size_t>(y) * width_ + x;
+    if (!stencils_.empty()) {
+        int16_t &mark = stencils_.back()[index];
+        mark = std::max<int16_t>(mark, toByte(fragment.a));
+        return;
+    }
+    if (!masks_.empty() && !masks_.back()[index]) return;
+    unsigned char *p = pixels_ + index * 4;
+    const float sa = clamp01(fragment.a);
+    const float src[3] = {clamp01(fragment.r), clamp01(fragment.g), clamp01(fragment.b)};
+    const float da = p[3] / 255.0f;
+    for (int c = 0; c < 3; ++c) {
+        float d = p[c] / 255.0f;
+        float out = src[c] * factor(blend.src, src[c], sa, d, da) + d * factor(blend.dst, src[c], sa, d, da);
+        p[c] = toByte(out);
+    }
+    // Alpha takes a source-alpha factor as one: a straight-alpha draw into a transparent texture leaves
+    // its own alpha there (and colour times alpha, as render textures hold), not alpha squared.
+    GLenum alpha_src = blend.src == BlendFactor::SRC_ALPHA ? BlendFactor::ONE : blend.src;
+    float out_a = sa * factor(alpha_src, sa, sa, da, da) + da * factor(blend.dst, sa, sa, da, da);
+    p[3] = toByte(out_a);
+}
+
+void Rasterizer::beginStencil() {
+    stencils_.emplace_back(static_cast<size_t>(width_) * height_, static_cast<int16_t>(-1));
+}
+
+void Rasterizer::endStencil(float alpha_threshold, bool inverted) {
+    if (stencils_.empty()) {
+        Log::error(kTag, "endStencil without beginStencil");
+        return;
+    }
+    std::vector<int16_t> marks;
+    marks.swap(stencils_.back());
+    stencils_.pop_back();
+    const bool every_fragment = alpha_threshold >= 1.0f;
+    const float limit = alpha_threshold * 255.0f;
+    std::vector<uint8_t> mask(marks.size());
+    const std::vector<uint8_t> *outer = masks_.empty() ? nullptr : &masks_.back();
+    for (size_t i = 0; i < marks.size(); ++i) {
+        bool in = every_fragment ? marks[i] >= 0 : marks[i] >= 0 && marks[i] > limit;
+        if (inverted) in = !in;
+        mask[i] = (in && (!outer || (*outer)[i])) ? 1 : 0;
+    }
+    masks_.push_back(std::move(mask));
+}
+
+void Rasterizer::pushClipRect(const AffineTransform &transform, const Rect &rect) {
+    const Vec2 corners[4] = {Vec2(rect.getMinX(), rect.getMinY()), Vec2(rect.getMaxX(), rect.getMinY()),
+                             Vec2(rect.getMaxX(), rect.getMaxY()), Vec2(rect.getMinX(), rect.getMaxY())};
+    beginStencil();
+    fillPolygon(transform, corners, 4, Color4F::WHITE, BlendFunc::DISABLE);
+    endStencil(1.0f, false);
+}
+
+void Rasterizer::popMask() {
+    if (masks_.empty()) {
+        Log::error(kTag, "popMask without a mask");
+        return;
+    }
+    masks_.pop_back();
+}
+
+}  // namespace engine
