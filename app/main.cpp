@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "AppInit.h"
 #include "DesktopHost.h"
@@ -14,6 +15,8 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/HostBridge.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 
@@ -25,18 +28,20 @@ struct Options {
     engine::LanguageType language = engine::LanguageType::ENGLISH;
     double seconds = 10.0;
     double background_at = -1.0;
+    std::string screenshot;
 };
 
 void printUsage(FILE *out) {
     std::fprintf(out,
                  "usage: pet-game [--resources DIR] [--save-dir DIR] [--language en|zh|other] [--seconds N]\n"
-                 "                [--background-at S] [--help]\n"
+                 "                [--background-at S] [--screenshot FILE] [--help]\n"
                  "  --resources DIR     resource folder (default: %s)\n"
                  "  --save-dir DIR      settings and pictures (default: $XDG_DATA_HOME/pet-game or\n"
                  "                      ~/.local/share/pet-game)\n"
                  "  --language L        device language: en, zh or other (default: en)\n"
                  "  --seconds N         simulated seconds at 1/60 s a frame (default: 10)\n"
-                 "  --background-at S   go to the background at S seconds, come back 1 s later\n",
+                 "  --background-at S   go to the background at S seconds, come back 1 s later\n"
+                 "  --screenshot FILE   draw the last frame and save it as a PNG\n",
                  PET_DEFAULT_RESOURCES);
 }
 
@@ -69,6 +74,13 @@ int parseOptions(int argc, char **argv, Options *options) {
             options->resources = value;
         } else if (arg == "--save-dir") {
             options->save_dir = value;
+        } else if (arg == "--screenshot") {
+            // Relative to where the runner was started, not to the save folder.
+            options->screenshot = value;
+            if (!options->screenshot.empty() && options->screenshot[0] != '/') {
+                char cwd[4096];
+                if (getcwd(cwd, sizeof cwd)) options->screenshot = std::string(cwd) + "/" + options->screenshot;
+            }
         } else if (arg == "--language") {
             std::string lang = value;
             if (lang == "en") options->language = engine::LanguageType::ENGLISH;
@@ -159,9 +171,22 @@ int main(int argc, char **argv) {
         host.update(kFrameTime);
     }
 
+    int status = 0;
+    if (!options.screenshot.empty()) {
+        // Drawing costs milliseconds a frame, so only the state after the last frame is drawn.
+        engine::SoftwareRenderer renderer;
+        renderer.drawScene(director->getDrawnScene());
+        if (renderer.saveToFile(options.screenshot)) {
+            std::fprintf(stderr, "pet-game: saved the last frame to %s\n", options.screenshot.c_str());
+        } else {
+            std::fprintf(stderr, "pet-game: could not save the last frame to %s\n", options.screenshot.c_str());
+            status = 1;
+        }
+    }
+
     delete app;
     engine::HostBridge::getInstance()->setHost(nullptr);
     engine::resetAll();
     std::fprintf(stderr, "pet-game: ran %ld frames, clean shutdown\n", frames);
-    return 0;
+    return status;
 }

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "engine/render/GLProgram.h"
+#include "engine/render/GLProgramState.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture2D.h"
 
@@ -38,6 +40,15 @@ struct Affine {
     }
 };
 
+// Byte to 0..1, by table: the same values as dividing, without a division per channel per pixel.
+struct ByteScale {
+    float values[256];
+    ByteScale() {
+        for (int i = 0; i < 256; ++i) values[i] = i / 255.0f;
+    }
+};
+const ByteScale kByte;
+
 float clamp01(float v) {
     return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
 }
@@ -50,17 +61,28 @@ uint8_t toByte(float v) {
 // destination, `sa` and `da` their alphas.
 float factor(GLenum f, float s, float sa, float d, float da) {
     switch (f) {
-        case BlendFactor::ZERO: return 0.0f;
-        case BlendFactor::ONE: return 1.0f;
-        case BlendFactor::SRC_COLOR: return s;
-        case BlendFactor::ONE_MINUS_SRC_COLOR: return 1.0f - s;
-        case BlendFactor::SRC_ALPHA: return sa;
-        case BlendFactor::ONE_MINUS_SRC_ALPHA: return 1.0f - sa;
-        case BlendFactor::DST_ALPHA: return da;
-        case BlendFactor::ONE_MINUS_DST_ALPHA: return 1.0f - da;
-        case BlendFactor::DST_COLOR: return d;
-        case BlendFactor::ONE_MINUS_DST_COLOR: return 1.0f - d;
-        default: return 1.0f;
+        case BlendFactor::ZERO:
+            return 0.0f;
+        case BlendFactor::ONE:
+            return 1.0f;
+        case BlendFactor::SRC_COLOR:
+            return s;
+        case BlendFactor::ONE_MINUS_SRC_COLOR:
+            return 1.0f - s;
+        case BlendFactor::SRC_ALPHA:
+            return sa;
+        case BlendFactor::ONE_MINUS_SRC_ALPHA:
+            return 1.0f - sa;
+        case BlendFactor::DST_ALPHA:
+            return da;
+        case BlendFactor::ONE_MINUS_DST_ALPHA:
+            return 1.0f - da;
+        case BlendFactor::DST_COLOR:
+            return d;
+        case BlendFactor::ONE_MINUS_DST_COLOR:
+            return 1.0f - d;
+        default:
+            return 1.0f;
     }
 }
 
@@ -77,12 +99,18 @@ struct Texel {
     float r, g, b, a;
 };
 
-Texel fetch(const Image *image, int x, int y) {
-    const unsigned char *p = image->getData() + (static_cast<size_t>(y) * image->getWidth() + x) * 4;
-    return Texel{p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+// The texels a quad reads, as plain memory.
+struct Pixels {
+    const unsigned char *data;
+    size_t stride;  // bytes per row
+};
+
+inline Texel fetch(const Pixels &image, int x, int y) {
+    const unsigned char *p = image.data + static_cast<size_t>(y) * image.stride + static_cast<size_t>(x) * 4;
+    return Texel{kByte.values[p[0]], kByte.values[p[1]], kByte.values[p[2]], kByte.values[p[3]]};
 }
 
-Texel sampleNearest(const Image *image, const TexelBox &box, double u, double v) {
+inline Texel sampleNearest(const Pixels &image, const TexelBox &box, double u, double v) {
     int x = clampInt(static_cast<int>(std::floor(u + kTexelSlack)), box.x0, box.x1);
     int y = clampInt(static_cast<int>(std::floor(v + kTexelSlack)), box.y0, box.y1);
     return fetch(image, x, y);
@@ -90,13 +118,16 @@ Texel sampleNearest(const Image *image, const TexelBox &box, double u, double v)
 
 // Weighs the four nearest texels with their colours multiplied by alpha, so a transparent texel's
 // colour does not bleed into its neighbours; straight textures get straight colour back.
-Texel sampleBilinear(const Image *image, const TexelBox &box, double u, double v, bool premultiplied) {
+inline Texel sampleBilinear(const Pixels &image, const TexelBox &box, double u, double v, bool premultiplied) {
     double fx = u - 0.5, fy = v - 0.5;
     double bx = std::floor(fx), by = std::floor(fy);
     float wx = static_cast<float>(fx - bx), wy = static_cast<float>(fy - by);
-    int x0 = clampInt(static_cast<int>(bx), box.x0, box.x1), x1 = clampInt(static_cast<int>(bx) + 1, box.x0, box.x1);
-    int y0 = clampInt(static_cast<int>(by), box.y0, box.y1), y1 = clampInt(static_cast<int>(by) + 1, box.y0, box.y1);
-    const Texel corners[4] = {fetch(image, x0, y0), fetch(image, x1, y0), fetch(image, x0, y1), fetch(image, x1, y1)};
+    int x0 = clampInt(static_cast<int>(bx), box.x0, box.x1),
+        x1 = clampInt(static_cast<int>(bx) + 1, box.x0, box.x1);
+    int y0 = clampInt(static_cast<int>(by), box.y0, box.y1),
+        y1 = clampInt(static_cast<int>(by) + 1, box.y0, box.y1);
+    const Texel corners[4] = {fetch(image, x0, y0), fetch(image, x1, y0), fetch(image, x0, y1),
+                              fetch(image, x1, y1)};
     const float weights[4] = {(1 - wx) * (1 - wy), wx * (1 - wy), (1 - wx) * wy, wx * wy};
     Texel sum{0, 0, 0, 0};
     for (int i = 0; i < 4; ++i) {
@@ -130,6 +161,13 @@ Rasterizer::Rasterizer(unsigned char *pixels, int width, int height)
 Rasterizer::~Rasterizer() {
     std::vector<Rasterizer *> &stack = targets();
     stack.erase(std::remove(stack.begin(), stack.end(), this), stack.end());
+}
+
+bool Rasterizer::isGreyEffect(const GLProgramState *state) {
+    const GLProgram *program = state ? state->getGLProgram() : nullptr;
+    if (!program) return false;
+    return program->getName().find("Grey") != std::string::npos ||
+           program->getFragmentFile().find("Grey") != std::string::npos;
 }
 
 Color4B Rasterizer::getPixel(int x, int y) const {
@@ -249,14 +287,17 @@ void Rasterizer::drawTexturedQuad(const TexturedQuad &q) {
     TexelBox box;
     box.x0 = clampInt(static_cast<int>(std::floor(rx + kTexelSlack)), 0, image->getWidth() - 1);
     box.y0 = clampInt(static_cast<int>(std::floor(ry + kTexelSlack)), 0, image->getHeight() - 1);
-    box.x1 = clampInt(static_cast<int>(std::ceil(rx + stored_w - kTexelSlack)) - 1, box.x0, image->getWidth() - 1);
-    box.y1 = clampInt(static_cast<int>(std::ceil(ry + stored_h - kTexelSlack)) - 1, box.y0, image->getHeight() - 1);
+    box.x1 =
+        clampInt(static_cast<int>(std::ceil(rx + stored_w - kTexelSlack)) - 1, box.x0, image->getWidth() - 1);
+    box.y1 = clampInt(static_cast<int>(std::ceil(ry + stored_h - kTexelSlack)) - 1, box.y0,
+                      image->getHeight() - 1);
 
     const bool premultiplied = texture->hasPremultipliedAlpha();
     const float o = q.opacity / 255.0f;
     const float cr = q.color.r / 255.0f, cg = q.color.g / 255.0f, cb = q.color.b / 255.0f;
     // Premultiplied texels fade as a whole; straight ones fade through their alpha only.
-    const float mr = premultiplied ? cr * o : cr, mg = premultiplied ? cg * o : cg, mb = premultiplied ? cb * o : cb;
+    const float mr = premultiplied ? cr * o : cr, mg = premultiplied ? cg * o : cg,
+                mb = premultiplied ? cb * o : cb;
 
     std::vector<double> xs(4), ys(4);
     const double corners[4][2] = {{qx, qy}, {qx + qw, qy}, {qx + qw, qy + qh}, {qx, qy + qh}};
@@ -264,10 +305,11 @@ void Rasterizer::drawTexturedQuad(const TexturedQuad &q) {
         xs[i] = to_canvas.x(corners[i][0], corners[i][1]);
         ys[i] = to_canvas.y(corners[i][0], corners[i][1]);
     }
+    const Pixels texels{image->getData(), static_cast<size_t>(image->getWidth()) * 4};
     fillSpans(xs, ys, [&](int x, int y) {
-        double u, v;
-        texelAt(x + 0.5, y + 0.5, u, v);
-        Texel t = smooth ? sampleBilinear(image, box, u, v, premultiplied) : sampleNearest(image, box, u, v);
+        // The map is affine: step from the first pixel centre's texel.
+        const double u = u0 + du_dx * x + du_dy * y, v = v0 + dv_dx * x + dv_dy * y;
+        Texel t = smooth ? sampleBilinear(texels, box, u, v, premultiplied) : sampleNearest(texels, box, u, v);
         Fragment f{t.r * mr, t.g * mg, t.b * mb, t.a * o};
         if (q.grey) {
             float grey = 0.299f * f.r + 0.587f * f.g + 0.114f * f.b;
@@ -290,8 +332,8 @@ void Rasterizer::fillPolygon(const AffineTransform &transform, const Vec2 *point
     fillSpans(xs, ys, [&](int x, int y) { write(x, y, f, blend); });
 }
 
-void Rasterizer::fillDot(const AffineTransform &transform, const Vec2 &centre, float radius, const Color4F &color,
-                         const BlendFunc &blend) {
+void Rasterizer::fillDot(const AffineTransform &transform, const Vec2 &centre, float radius,
+                         const Color4F &color, const BlendFunc &blend) {
     Rect bounds(centre.x - radius, centre.y - radius, radius * 2, radius * 2);
     fillShape(transform, bounds, color, blend, radius, centre, centre);
 }
@@ -330,7 +372,7 @@ void Rasterizer::fillShape(const AffineTransform &transform, const Rect &bounds,
     }
 }
 
-void Rasterizer::write(int x, int y, const Fragment &fragment, const BlendFunc &blend) {
+inline void Rasterizer::write(int x, int y, const Fragment &fragment, const BlendFunc &blend) {
     const size_t index = static_cast<size_t>(y) * width_ + x;
     if (!stencils_.empty()) {
         int16_t &mark = stencils_.back()[index];
@@ -341,9 +383,18 @@ void Rasterizer::write(int x, int y, const Fragment &fragment, const BlendFunc &
     unsigned char *p = pixels_ + index * 4;
     const float sa = clamp01(fragment.a);
     const float src[3] = {clamp01(fragment.r), clamp01(fragment.g), clamp01(fragment.b)};
-    const float da = p[3] / 255.0f;
+    const float da = kByte.values[p[3]];
+    // The two "over" pairs are nearly every draw; they skip the general factor lookup.
+    const bool straight_over = blend == BlendFunc::ALPHA_NON_PREMULTIPLIED;
+    if (straight_over || blend == BlendFunc::ALPHA_PREMULTIPLIED) {
+        if (straight_over && sa <= 0.0f) return;
+        const float keep = 1.0f - sa;
+        for (int c = 0; c < 3; ++c) p[c] = toByte((straight_over ? src[c] * sa : src[c]) + kByte.values[p[c]] * keep);
+        p[3] = toByte(sa + da * keep);
+        return;
+    }
     for (int c = 0; c < 3; ++c) {
-        float d = p[c] / 255.0f;
+        float d = kByte.values[p[c]];
         float out = src[c] * factor(blend.src, src[c], sa, d, da) + d * factor(blend.dst, src[c], sa, d, da);
         p[c] = toByte(out);
     }

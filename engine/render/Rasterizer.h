@@ -20,6 +20,7 @@
 
 namespace engine {
 
+class GLProgramState;
 class Texture2D;
 
 class Rasterizer {
@@ -40,6 +41,10 @@ public:
         BlendFunc blend;
         bool grey = false;  // drawn in shades of grey (the locked look)
     };
+
+    // Shader sources are never compiled: the one effect the game relies on, the grey look, is known
+    // by its program's name; every other program draws plainly.
+    static bool isGreyEffect(const GLProgramState *state);
 
     // Over caller-owned pixels, which must outlive the drawing.
     Rasterizer(unsigned char *pixels, int width, int height);

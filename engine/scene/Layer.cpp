@@ -1,6 +1,7 @@
 #include "engine/scene/Layer.h"
 
 #include "engine/core/Director.h"
+#include "engine/render/Rasterizer.h"
 
 namespace engine {
 
@@ -70,6 +71,16 @@ void LayerColor::changeWidthAndHeight(float width, float height) {
 
 Color4B LayerColor::getColor4B() const {
     return Color4B(real_color_.r, real_color_.g, real_color_.b, real_opacity_);
+}
+
+void LayerColor::draw(Renderer * /*renderer*/, const AffineTransform &transform, uint8_t opacity) {
+    Rasterizer *target = Rasterizer::current();
+    if (!target) return;
+    const Vec2 corners[4] = {Vec2(0, 0), Vec2(content_size_.width, 0),
+                             Vec2(content_size_.width, content_size_.height), Vec2(0, content_size_.height)};
+    const Color4F fill(displayed_color_.r / 255.0f, displayed_color_.g / 255.0f, displayed_color_.b / 255.0f,
+                       opacity / 255.0f);
+    target->fillPolygon(transform, corners, 4, fill, BlendFunc::ALPHA_NON_PREMULTIPLIED);
 }
 
 }  // namespace engine

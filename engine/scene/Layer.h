@@ -30,6 +30,8 @@ public:
     void changeWidthAndHeight(float width, float height);
     // The fill: colour and opacity as one value.
     Color4B getColor4B() const;
+    // Fills the content rectangle with the displayed colour and opacity.
+    void draw(Renderer *renderer, const AffineTransform &transform, uint8_t opacity) override;
 
 protected:
     LayerColor() = default;

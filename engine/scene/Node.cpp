@@ -657,6 +657,11 @@ void Node::visit(Renderer *renderer, const AffineTransform &parent_transform, ui
     for (; i < children_.size(); ++i) children_[i]->visit(renderer, transform, parent_opacity);
 }
 
+void Node::visit() {
+    Director *director = Director::peekInstance();
+    visit(director ? director->getRenderer() : nullptr, AffineTransform::IDENTITY, 255);
+}
+
 void Node::draw(Renderer * /*renderer*/, const AffineTransform & /*transform*/, uint8_t /*opacity*/) {}
 
 void Node::setGLProgramState(GLProgramState *state) {

@@ -189,6 +189,9 @@ public:
     // The displayed opacity already carries the cascade; parent_opacity is an extra factor from the
     // caller (255 for a plain frame) that scales the whole subtree.
     virtual void visit(Renderer *renderer, const AffineTransform &parent_transform, uint8_t parent_opacity);
+    // This subtree alone, placed by its own transform (not its parents'), into whatever is drawn to now:
+    // a begun render texture, say. Subclasses that override visit add `using Node::visit;`.
+    void visit();
     virtual void draw(Renderer *renderer, const AffineTransform &transform, uint8_t opacity);
     // Retained.
     void setGLProgramState(GLProgramState *state);

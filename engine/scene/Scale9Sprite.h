@@ -35,7 +35,8 @@ public:
     // The frame's own size, before stretching.
     const Size &getOriginalSize() const { return original_size_; }
 
-    // In the frame's original size, the centre slice; zero insets mean the middle third of each side.
+    // In the frame's original size (x from the left, y down from the top, as texture rectangles), the
+    // centre slice; zero insets mean the middle third of each side.
     void setCapInsets(const Rect &insets) { cap_insets_ = insets; }
     const Rect &getCapInsets() const { return cap_insets_; }
     // The size the nine slices fill: the content size.
@@ -51,6 +52,9 @@ public:
     bool isFlippedY() const { return flipped_y_; }
     void setBlendFunc(const BlendFunc &blend);
     BlendFunc getBlendFunc() const;
+
+    // The nine slices (or the whole frame) over the content size, with the displayed colour and opacity.
+    void draw(Renderer *renderer, const AffineTransform &transform, uint8_t opacity) override;
 
 protected:
     Scale9Sprite() = default;

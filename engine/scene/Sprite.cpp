@@ -1,6 +1,7 @@
 #include "engine/scene/Sprite.h"
 
 #include "engine/base/Log.h"
+#include "engine/render/Rasterizer.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture2D.h"
@@ -173,6 +174,24 @@ Rect Sprite::getQuadRect() const {
     float y =
         (content_size_.height - rect_.size.height) * 0.5f + (flipped_y_ ? -frame_offset_.y : frame_offset_.y);
     return Rect(x, y, rect_.size.width, rect_.size.height);
+}
+
+void Sprite::draw(Renderer * /*renderer*/, const AffineTransform &transform, uint8_t opacity) {
+    Rasterizer *target = Rasterizer::current();
+    if (!target || !texture_) return;
+    Rasterizer::TexturedQuad quad;
+    quad.transform = transform;
+    quad.quad = getQuadRect();
+    quad.texture = texture_;
+    quad.texture_rect = rect_;
+    quad.rotated = rect_rotated_;
+    quad.flipped_x = flipped_x_;
+    quad.flipped_y = flipped_y_;
+    quad.color = displayed_color_;
+    quad.opacity = opacity;
+    quad.blend = blend_;
+    quad.grey = Rasterizer::isGreyEffect(program_state_);
+    target->drawTexturedQuad(quad);
 }
 
 }  // namespace engine

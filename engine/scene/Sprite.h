@@ -65,6 +65,9 @@ public:
     // The trimmed frame's offset from the content centre.
     const Vec2 &getFrameOffset() const { return frame_offset_; }
 
+    // The texture rectangle over getQuadRect(), with the displayed colour and opacity.
+    void draw(Renderer *renderer, const AffineTransform &transform, uint8_t opacity) override;
+
 protected:
     Sprite();
     bool initEmpty();

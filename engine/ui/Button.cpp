@@ -45,7 +45,8 @@ void Button::loadTextures(const std::string &normal, const std::string &pressed,
     loadTextureDisabled(disabled, type);
 }
 
-bool Button::load(Scale9Sprite *renderer, ResourceData &record, const std::string &file, TextureResType type) {
+bool Button::load(Scale9Sprite *renderer, ResourceData &record, const std::string &file,
+                  TextureResType type) {
     record.file = file;
     record.type = type;
     return loadTextureInto(renderer, file, type);
@@ -106,16 +107,17 @@ void Button::onFlipChanged() {
     }
 }
 
-Widget *Button::createCloneInstance() {
+Widget *Button::makeEmptyCopy() {
     return Button::create();
 }
 
-void Button::copySpecialProperties(Widget *model) {
+void Button::copyKindProperties(Widget *model) {
     auto *button = dynamic_cast<Button *>(model);
     if (!button) return;
     setScale9Enabled(button->scale9_enabled_);
     setCapInsets(button->normal_->getCapInsets());
-    if (!button->normal_file_.file.empty()) loadTextureNormal(button->normal_file_.file, button->normal_file_.type);
+    if (!button->normal_file_.file.empty())
+        loadTextureNormal(button->normal_file_.file, button->normal_file_.type);
     if (!button->pressed_file_.file.empty())
         loadTexturePressed(button->pressed_file_.file, button->pressed_file_.type);
     if (!button->disabled_file_.file.empty())

@@ -49,8 +49,8 @@ public:
 
 protected:
     Button() = default;
-    Widget *createCloneInstance() override;
-    void copySpecialProperties(Widget *model) override;
+    Widget *makeEmptyCopy() override;
+    void copyKindProperties(Widget *model) override;
     void onSizeChanged() override;
     void onFlipChanged() override;
     void onPressStateChangedToNormal() override { show(normal_); }

@@ -58,15 +58,17 @@ void CheckBox::setSelected(bool selected) {
 void CheckBox::updateLooks() {
     const bool disabled = getBrightStyle() == BrightStyle::NONE;
     const bool pressed = getBrightStyle() == BrightStyle::HIGHLIGHT;
-    Look box = disabled && loaded_[BOX_DISABLED] ? BOX_DISABLED : pressed && loaded_[BOX_SELECTED] ? BOX_SELECTED : BOX;
+    Look box = disabled && loaded_[BOX_DISABLED]  ? BOX_DISABLED
+               : pressed && loaded_[BOX_SELECTED] ? BOX_SELECTED
+                                                  : BOX;
     Look cross = disabled && loaded_[CROSS_DISABLED] ? CROSS_DISABLED : CROSS;
     for (int look = 0; look < LOOK_COUNT; ++look) {
         renderers_[look]->setVisible(look == box || (selected_ && look == cross));
     }
 }
 
-void CheckBox::releaseUpEvent() {
-    Widget::releaseUpEvent();
+void CheckBox::onTouchEndedInside() {
+    Widget::onTouchEndedInside();
     setSelected(!selected_);
     Callback callback = callback_;
     if (callback) callback(this, selected_ ? EventType::SELECTED : EventType::UNSELECTED);
@@ -83,11 +85,11 @@ void CheckBox::onSizeChanged() {
     }
 }
 
-Widget *CheckBox::createCloneInstance() {
+Widget *CheckBox::makeEmptyCopy() {
     return CheckBox::create();
 }
 
-void CheckBox::copySpecialProperties(Widget *model) {
+void CheckBox::copyKindProperties(Widget *model) {
     auto *box = dynamic_cast<CheckBox *>(model);
     if (!box) return;
     loadTextures(box->files_[BOX].file, box->files_[BOX_SELECTED].file, box->files_[CROSS].file,

@@ -39,13 +39,13 @@ protected:
     enum Look { BOX, BOX_SELECTED, CROSS, BOX_DISABLED, CROSS_DISABLED, LOOK_COUNT };
 
     CheckBox() = default;
-    Widget *createCloneInstance() override;
-    void copySpecialProperties(Widget *model) override;
+    Widget *makeEmptyCopy() override;
+    void copyKindProperties(Widget *model) override;
     void onSizeChanged() override;
     void onPressStateChangedToNormal() override { updateLooks(); }
     void onPressStateChangedToPressed() override { updateLooks(); }
     void onPressStateChangedToDisabled() override { updateLooks(); }
-    void releaseUpEvent() override;
+    void onTouchEndedInside() override;
     void updateLooks();
 
     Scale9Sprite *renderers_[LOOK_COUNT] = {};  // protected children

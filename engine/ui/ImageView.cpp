@@ -65,11 +65,11 @@ void ImageView::onFlipChanged() {
     renderer_->setFlippedY(flipped_y_);
 }
 
-Widget *ImageView::createCloneInstance() {
+Widget *ImageView::makeEmptyCopy() {
     return ImageView::create();
 }
 
-void ImageView::copySpecialProperties(Widget *model) {
+void ImageView::copyKindProperties(Widget *model) {
     auto *image = dynamic_cast<ImageView *>(model);
     if (!image) return;
     scale9_enabled_ = image->scale9_enabled_;

@@ -34,8 +34,8 @@ public:
 
 protected:
     ImageView() = default;
-    Widget *createCloneInstance() override;
-    void copySpecialProperties(Widget *model) override;
+    Widget *makeEmptyCopy() override;
+    void copyKindProperties(Widget *model) override;
     void onSizeChanged() override;
     void onFlipChanged() override;
 

@@ -94,11 +94,11 @@ void Layout::onSizeChanged() {
     }
 }
 
-Widget *Layout::createCloneInstance() {
+Widget *Layout::makeEmptyCopy() {
     return Layout::create();
 }
 
-void Layout::copySpecialProperties(Widget *model) {
+void Layout::copyKindProperties(Widget *model) {
     auto *layout = dynamic_cast<Layout *>(model);
     if (!layout) return;
     background_scale9_ = layout->background_scale9_;

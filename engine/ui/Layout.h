@@ -46,8 +46,8 @@ public:
 
 protected:
     Layout() = default;
-    Widget *createCloneInstance() override;
-    void copySpecialProperties(Widget *model) override;
+    Widget *makeEmptyCopy() override;
+    void copyKindProperties(Widget *model) override;
     void onSizeChanged() override;
     void updateColorRenderer();
 

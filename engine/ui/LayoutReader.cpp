@@ -544,18 +544,21 @@ bool readProperty(const std::string &name, TimelineData::Property &property) {
 
 bool readKeyValue(const Json &v, TimelineData::Property property, TimelineData::Keyframe &key) {
     switch (property) {
-    case TimelineData::Property::POSITION: return readPair(v, key.x, key.y);
-    case TimelineData::Property::SCALE:
-    case TimelineData::Property::ROTATION: return readOneOrPair(v, key.x, key.y);
-    case TimelineData::Property::OPACITY: return readNumber(v, key.x);
-    case TimelineData::Property::VISIBLE:
-        if (!v.IsBool()) return false;
-        key.visible = v.GetBool();
-        return true;
-    case TimelineData::Property::TEXTURE:
-        if (!v.IsString()) return false;
-        key.texture = v.GetString();
-        return true;
+        case TimelineData::Property::POSITION:
+            return readPair(v, key.x, key.y);
+        case TimelineData::Property::SCALE:
+        case TimelineData::Property::ROTATION:
+            return readOneOrPair(v, key.x, key.y);
+        case TimelineData::Property::OPACITY:
+            return readNumber(v, key.x);
+        case TimelineData::Property::VISIBLE:
+            if (!v.IsBool()) return false;
+            key.visible = v.GetBool();
+            return true;
+        case TimelineData::Property::TEXTURE:
+            if (!v.IsString()) return false;
+            key.texture = v.GetString();
+            return true;
     }
     return false;
 }
@@ -578,7 +581,8 @@ void readTrack(const Json &object, const std::string &file, TimelineData &data) 
     for (const Json &frame : object["frames"].GetArray()) {
         TimelineData::Keyframe key;
         if (!frame.IsObject() || !frame.HasMember("frame") || !readInt(frame["frame"], key.frame) ||
-            key.frame < 0 || !frame.HasMember("value") || !readKeyValue(frame["value"], track.property, key)) {
+            key.frame < 0 || !frame.HasMember("value") ||
+            !readKeyValue(frame["value"], track.property, key)) {
             warn(file, "keyframe of track", track.node + "." + property);
             continue;
         }
@@ -591,10 +595,9 @@ void readTrack(const Json &object, const std::string &file, TimelineData &data) 
             warn(file, "texture type of track", track.node);
         track.frames.push_back(key);
     }
-    std::stable_sort(track.frames.begin(), track.frames.end(),
-                     [](const TimelineData::Keyframe &a, const TimelineData::Keyframe &b) {
-                         return a.frame < b.frame;
-                     });
+    std::stable_sort(
+        track.frames.begin(), track.frames.end(),
+        [](const TimelineData::Keyframe &a, const TimelineData::Keyframe &b) { return a.frame < b.frame; });
     data.tracks.push_back(track);
 }
 
@@ -613,11 +616,11 @@ std::shared_ptr<TimelineData> readTimeline(const Json &object, const std::string
         for (const Json &a : object["animations"].GetArray()) {
             TimelineData::Animation animation;
             if (!a.IsObject() || !a.HasMember("name") || !a["name"].IsString() || !a.HasMember("start") ||
-                !readInt(a["start"], animation.start) || !a.HasMember("end") || !readInt(a["end"], animation.end) ||
-                animation.start < 0 || animation.end < animation.start) {
-                warn(file, "timeline animation", a.IsObject() && a.HasMember("name") && a["name"].IsString()
-                                                     ? a["name"].GetString()
-                                                     : "(unnamed)");
+                !readInt(a["start"], animation.start) || !a.HasMember("end") ||
+                !readInt(a["end"], animation.end) || animation.start < 0 || animation.end < animation.start) {
+                warn(file, "timeline animation",
+                     a.IsObject() && a.HasMember("name") && a["name"].IsString() ? a["name"].GetString()
+                                                                                 : "(unnamed)");
                 continue;
             }
             animation.name = a["name"].GetString();
@@ -634,7 +637,8 @@ std::shared_ptr<TimelineData> readTimeline(const Json &object, const std::string
     if (object.HasMember("events") && object["events"].IsArray()) {
         for (const Json &e : object["events"].GetArray()) {
             TimelineData::Event event;
-            if (!e.IsObject() || !e.HasMember("frame") || !readInt(e["frame"], event.frame) || event.frame < 0) {
+            if (!e.IsObject() || !e.HasMember("frame") || !readInt(e["frame"], event.frame) ||
+                event.frame < 0) {
                 warn(file, "timeline event", "(needs a frame)");
                 continue;
             }
@@ -642,8 +646,9 @@ std::shared_ptr<TimelineData> readTimeline(const Json &object, const std::string
             data->events.push_back(event);
         }
     }
-    std::stable_sort(data->events.begin(), data->events.end(),
-                     [](const TimelineData::Event &a, const TimelineData::Event &b) { return a.frame < b.frame; });
+    std::stable_sort(
+        data->events.begin(), data->events.end(),
+        [](const TimelineData::Event &a, const TimelineData::Event &b) { return a.frame < b.frame; });
     data->duration = last_frame;
     if (object.HasMember("duration")) {
         int duration = 0;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Log.h"
+
 namespace engine {
 namespace ui {
 
@@ -45,7 +47,11 @@ void ListView::pushBackCustomItem(Widget *item) {
 }
 
 void ListView::insertCustomItem(Widget *item, ssize_t index) {
-    if (!item || item->getParent()) return;
+    if (!item) return;
+    if (item->getParent()) {
+        Log::error("ui", "list item '%s' already has a parent", item->getName().c_str());
+        return;
+    }
     syncItems();
     if (index < 0) index = 0;
     if (index > static_cast<ssize_t>(items_.size())) index = static_cast<ssize_t>(items_.size());
@@ -129,7 +135,8 @@ void ListView::refreshView() {
                              : size.height * std::fabs(items_[i]->getScaleY());
         if (i > 0) length += margin_;
     }
-    setInnerContainerSize(horizontal ? Size(length, content_size_.height) : Size(content_size_.width, length));
+    setInnerContainerSize(horizontal ? Size(length, content_size_.height)
+                                     : Size(content_size_.width, length));
     const Size inner = inner_->getContentSize();
     float cursor = horizontal ? 0.0f : inner.height;
     for (Widget *item : items_) {
@@ -211,12 +218,12 @@ void ListView::removeAllChildrenWithCleanup(bool cleanup) {
 
 // ---- cloning ----
 
-Widget *ListView::createCloneInstance() {
+Widget *ListView::makeEmptyCopy() {
     return ListView::create();
 }
 
-void ListView::copySpecialProperties(Widget *model) {
-    ScrollView::copySpecialProperties(model);
+void ListView::copyKindProperties(Widget *model) {
+    ScrollView::copyKindProperties(model);
     auto *view = dynamic_cast<ListView *>(model);
     if (!view) return;
     margin_ = view->margin_;
@@ -224,7 +231,7 @@ void ListView::copySpecialProperties(Widget *model) {
     if (view->model_) setItemModel(view->model_->clone());
 }
 
-void ListView::copyClonedWidgetChildren(Widget *model) {
+void ListView::copyChildrenFrom(Widget *model) {
     auto *view = dynamic_cast<ListView *>(model);
     if (!view) return;
     for (Widget *item : view->getItems()) {

@@ -58,9 +58,9 @@ public:
 
 protected:
     ListView() = default;
-    Widget *createCloneInstance() override;
-    void copySpecialProperties(Widget *model) override;
-    void copyClonedWidgetChildren(Widget *model) override;
+    Widget *makeEmptyCopy() override;
+    void copyKindProperties(Widget *model) override;
+    void copyChildrenFrom(Widget *model) override;
     void onSizeChanged() override;
     // Drops items the game took out of the inner container behind the list's back.
     void syncItems();

@@ -58,11 +58,11 @@ void LoadingBar::onSizeChanged() {
     centreRenderer(renderer_);
 }
 
-Widget *LoadingBar::createCloneInstance() {
+Widget *LoadingBar::makeEmptyCopy() {
     return LoadingBar::create();
 }
 
-void LoadingBar::copySpecialProperties(Widget *model) {
+void LoadingBar::copyKindProperties(Widget *model) {
     auto *bar = dynamic_cast<LoadingBar *>(model);
     if (!bar) return;
     if (!bar->render_file_.file.empty()) loadTexture(bar->render_file_.file, bar->render_file_.type);

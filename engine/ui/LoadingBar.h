@@ -30,8 +30,8 @@ public:
 
 protected:
     LoadingBar() = default;
-    Widget *createCloneInstance() override;
-    void copySpecialProperties(Widget *model) override;
+    Widget *makeEmptyCopy() override;
+    void copyKindProperties(Widget *model) override;
     void onSizeChanged() override;
 
     Scale9Sprite *renderer_ = nullptr;  // protected child

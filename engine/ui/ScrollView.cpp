@@ -64,7 +64,8 @@ Vec2 ScrollView::minPosition() const {
 
 Vec2 ScrollView::clampPosition(const Vec2 &position) const {
     const Vec2 lowest = minPosition();
-    return Vec2(std::min(0.0f, std::max(lowest.x, position.x)), std::min(0.0f, std::max(lowest.y, position.y)));
+    return Vec2(std::min(0.0f, std::max(lowest.x, position.x)),
+                std::min(0.0f, std::max(lowest.y, position.y)));
 }
 
 void ScrollView::onSizeChanged() {
@@ -117,52 +118,60 @@ void ScrollView::moveContent(const Vec2 &delta) {
 
 // ---- touches ----
 
-void ScrollView::interceptTouchEvent(TouchEventType type, Widget *sender, Touch *touch) {
+void ScrollView::handleChildTouchEvent(TouchEventType type, Widget *sender, Touch *touch) {
+    // A child that lets the finger through hands it to our own listener as well: the child's
+    // reports lead, so the finger counts once and the child still loses it when we scroll.
+    const bool child_finger =
+        child_touch_id_ == touch->getId() && child_touch_start_ == touch->getStartLocation();
+    if (sender == this && child_finger) return;
     switch (type) {
-    case TouchEventType::BEGAN:
-        drag_start_ = touch->getLocation();
-        scrolling_ = false;
-        break;
-    case TouchEventType::MOVED:
-        if (direction_ == Direction::NONE) break;
-        if (!scrolling_ && touch->getLocation().distance(drag_start_) > kTakeOverDistance) {
-            scrolling_ = true;
-            inner_->stopActionByTag(kAutoScrollTag);
-        }
-        if (scrolling_) {
-            if (sender != this) sender->setHighlighted(false);
-            moveContent(touch->getDelta());
-        }
-        break;
-    case TouchEventType::ENDED:
-    case TouchEventType::CANCELED:
-        scrolling_ = false;
-        break;
+        case TouchEventType::BEGAN:
+            drag_start_ = touch->getLocation();
+            scrolling_ = false;
+            child_touch_id_ = sender == this ? -1 : touch->getId();
+            child_touch_start_ = touch->getStartLocation();
+            break;
+        case TouchEventType::MOVED:
+            if (direction_ == Direction::NONE) break;
+            if (!scrolling_ && touch->getLocation().distance(drag_start_) > kTakeOverDistance) {
+                scrolling_ = true;
+                inner_->stopActionByTag(kAutoScrollTag);
+            }
+            if (scrolling_) {
+                if (sender != this) sender->setHighlighted(false);
+                moveContent(touch->getDelta());
+            }
+            break;
+        case TouchEventType::ENDED:
+        case TouchEventType::CANCELED:
+            scrolling_ = false;
+            child_touch_id_ = -1;
+            break;
     }
 }
 
 bool ScrollView::onTouchBegan(Touch *touch, Event *event) {
     const bool taken = Layout::onTouchBegan(touch, event);
-    if (taken) interceptTouchEvent(TouchEventType::BEGAN, this, touch);
+    if (taken) handleChildTouchEvent(TouchEventType::BEGAN, this, touch);
     return taken;
 }
 
 void ScrollView::onTouchMoved(Touch *touch, Event *event) {
     if (touch->getId() != touch_id_) return;
     Layout::onTouchMoved(touch, event);
-    interceptTouchEvent(TouchEventType::MOVED, this, touch);
+    handleChildTouchEvent(TouchEventType::MOVED, this, touch);
 }
 
 void ScrollView::onTouchEnded(Touch *touch, Event *event) {
     if (touch->getId() != touch_id_) return;
     Layout::onTouchEnded(touch, event);
-    interceptTouchEvent(TouchEventType::ENDED, this, touch);
+    handleChildTouchEvent(TouchEventType::ENDED, this, touch);
 }
 
 void ScrollView::onTouchCancelled(Touch *touch, Event *event) {
     if (touch->getId() != touch_id_) return;
     Layout::onTouchCancelled(touch, event);
-    interceptTouchEvent(TouchEventType::CANCELED, this, touch);
+    handleChildTouchEvent(TouchEventType::CANCELED, this, touch);
 }
 
 // ---- children ----
@@ -214,12 +223,12 @@ Node *ScrollView::getChildByName(const std::string &name) const {
 
 // ---- cloning ----
 
-Widget *ScrollView::createCloneInstance() {
+Widget *ScrollView::makeEmptyCopy() {
     return ScrollView::create();
 }
 
-void ScrollView::copySpecialProperties(Widget *model) {
-    Layout::copySpecialProperties(model);
+void ScrollView::copyKindProperties(Widget *model) {
+    Layout::copyKindProperties(model);
     auto *view = dynamic_cast<ScrollView *>(model);
     if (!view) return;
     direction_ = view->direction_;
@@ -227,7 +236,7 @@ void ScrollView::copySpecialProperties(Widget *model) {
     scroll_bar_ = view->scroll_bar_;
 }
 
-void ScrollView::copyClonedWidgetChildren(Widget *model) {
+void ScrollView::copyChildrenFrom(Widget *model) {
     auto *view = dynamic_cast<ScrollView *>(model);
     if (!view) return;
     for (Node *child : view->getChildren()) {

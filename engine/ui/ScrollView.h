@@ -67,7 +67,7 @@ public:
         return dynamic_cast<T>(getChildByName(name));
     }
 
-    void interceptTouchEvent(TouchEventType type, Widget *sender, Touch *touch) override;
+    void handleChildTouchEvent(TouchEventType type, Widget *sender, Touch *touch) override;
     bool onTouchBegan(Touch *touch, Event *event) override;
     void onTouchMoved(Touch *touch, Event *event) override;
     void onTouchEnded(Touch *touch, Event *event) override;
@@ -77,9 +77,9 @@ public:
 
 protected:
     ScrollView() = default;
-    Widget *createCloneInstance() override;
-    void copySpecialProperties(Widget *model) override;
-    void copyClonedWidgetChildren(Widget *model) override;
+    Widget *makeEmptyCopy() override;
+    void copyKindProperties(Widget *model) override;
+    void copyChildrenFrom(Widget *model) override;
     void onSizeChanged() override;
 
     // The lowest and highest inner position along each axis.
@@ -94,6 +94,8 @@ protected:
     bool scroll_bar_ = true;
     bool scrolling_ = false;
     Vec2 drag_start_;
+    int child_touch_id_ = -1;  // the finger a child reported, while it is down
+    Vec2 child_touch_start_;
 };
 
 }  // namespace ui

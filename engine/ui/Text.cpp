@@ -64,11 +64,11 @@ Size Text::measure(const std::string &text, float font_size) {
     return Size(widest, font_size * static_cast<float>(lines));
 }
 
-Widget *Text::createCloneInstance() {
+Widget *Text::makeEmptyCopy() {
     return Text::create();
 }
 
-void Text::copySpecialProperties(Widget *model) {
+void Text::copyKindProperties(Widget *model) {
     auto *text = dynamic_cast<Text *>(model);
     if (!text) return;
     font_ = text->font_;

@@ -32,8 +32,8 @@ public:
 
 protected:
     Text() = default;
-    Widget *createCloneInstance() override;
-    void copySpecialProperties(Widget *model) override;
+    Widget *makeEmptyCopy() override;
+    void copyKindProperties(Widget *model) override;
 
     std::string text_;
     std::string font_;

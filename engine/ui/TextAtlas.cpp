@@ -52,11 +52,11 @@ Size TextAtlas::getVirtualRendererSize() const {
                 static_cast<float>(item_height_));
 }
 
-Widget *TextAtlas::createCloneInstance() {
+Widget *TextAtlas::makeEmptyCopy() {
     return TextAtlas::create();
 }
 
-void TextAtlas::copySpecialProperties(Widget *model) {
+void TextAtlas::copyKindProperties(Widget *model) {
     auto *label = dynamic_cast<TextAtlas *>(model);
     if (label)
         setProperty(label->text_, label->char_map_file_, label->item_width_, label->item_height_,

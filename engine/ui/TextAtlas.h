@@ -30,8 +30,8 @@ public:
 
 protected:
     TextAtlas() = default;
-    Widget *createCloneInstance() override;
-    void copySpecialProperties(Widget *model) override;
+    Widget *makeEmptyCopy() override;
+    void copyKindProperties(Widget *model) override;
 
     std::string text_;
     std::string char_map_file_;

@@ -44,7 +44,10 @@ void TextBMFont::setFntFile(const std::string &fnt_file) {
     advances_.clear();
     default_advance_ = kFallbackAdvance;
     line_height_ = kFallbackLineHeight;
-    if (fnt_file.empty()) return;
+    if (fnt_file.empty()) {
+        updateContentSizeWithTextureSize(getVirtualRendererSize());
+        return;
+    }
     const std::string text = FileUtils::getInstance()->getStringFromFile(fnt_file);
     rapidjson::Document doc;
     doc.Parse(text.c_str(), text.size());
@@ -94,11 +97,11 @@ Size TextBMFont::getVirtualRendererSize() const {
     return Size(widest, line_height_ * static_cast<float>(lines));
 }
 
-Widget *TextBMFont::createCloneInstance() {
+Widget *TextBMFont::makeEmptyCopy() {
     return TextBMFont::create();
 }
 
-void TextBMFont::copySpecialProperties(Widget *model) {
+void TextBMFont::copyKindProperties(Widget *model) {
     auto *label = dynamic_cast<TextBMFont *>(model);
     if (!label) return;
     // Copied, not read again: a clone of a label whose font was missing logs nothing more.

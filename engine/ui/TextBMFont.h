@@ -35,8 +35,8 @@ public:
 
 protected:
     TextBMFont() = default;
-    Widget *createCloneInstance() override;
-    void copySpecialProperties(Widget *model) override;
+    Widget *makeEmptyCopy() override;
+    void copyKindProperties(Widget *model) override;
 
     std::string text_;
     std::string fnt_file_;

@@ -244,21 +244,26 @@ void Timeline::applyTrack(size_t index, int frame) {
         y = key.y + (next.y - key.y) * t;
     }
     switch (track.property) {
-    case TimelineData::Property::POSITION: node->setPosition(Vec2(x, y)); break;
-    case TimelineData::Property::SCALE:
-        node->setScaleX(x);
-        node->setScaleY(y);
-        break;
-    case TimelineData::Property::ROTATION:
-        if (x == y) {
-            node->setRotation(x);
-        } else {
-            node->setRotationSkewX(x);
-            node->setRotationSkewY(y);
-        }
-        break;
-    case TimelineData::Property::OPACITY: node->setOpacity(toOpacity(x)); break;
-    default: break;
+        case TimelineData::Property::POSITION:
+            node->setPosition(Vec2(x, y));
+            break;
+        case TimelineData::Property::SCALE:
+            node->setScaleX(x);
+            node->setScaleY(y);
+            break;
+        case TimelineData::Property::ROTATION:
+            if (x == y) {
+                node->setRotation(x);
+            } else {
+                node->setRotationSkewX(x);
+                node->setRotationSkewY(y);
+            }
+            break;
+        case TimelineData::Property::OPACITY:
+            node->setOpacity(toOpacity(x));
+            break;
+        default:
+            break;
     }
 }
 

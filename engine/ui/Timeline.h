@@ -76,16 +76,16 @@ private:
     void applyTrack(size_t index, int frame);
 
     std::shared_ptr<const TimelineData> data_;
-    std::vector<Node *> bound_;        // per track, retained, null when the node is missing
-    std::vector<int> shown_texture_;   // per track, the keyframe whose texture is shown, -1 none
+    std::vector<Node *> bound_;       // per track, retained, null when the node is missing
+    std::vector<int> shown_texture_;  // per track, the keyframe whose texture is shown, -1 none
     int start_ = 0;
     int end_ = 0;
     int current_ = 0;
     bool loop_ = false;
     bool playing_ = false;
-    bool positioned_ = false;          // a frame was asked for before the timeline was run
-    double pending_ = 0.0;             // seconds towards the next frame
-    unsigned int generation_ = 0;      // bumped by every play, goto and resume
+    bool positioned_ = false;      // a frame was asked for before the timeline was run
+    double pending_ = 0.0;         // seconds towards the next frame
+    unsigned int generation_ = 0;  // bumped by every play, goto and resume
     FrameEventCallback frame_event_callback_;
     Callback last_frame_callback_;
     std::map<std::string, Callback> end_callbacks_;

@@ -135,7 +135,9 @@ void Widget::setTouchEnabled(bool enabled) {
         touch_listener_ = EventListenerTouchOneByOne::create();
         touch_listener_->retain();
         touch_listener_->setSwallowTouches(swallow_touches_);
-        touch_listener_->onTouchBegan = [this](Touch *touch, Event *event) { return onTouchBegan(touch, event); };
+        touch_listener_->onTouchBegan = [this](Touch *touch, Event *event) {
+            return onTouchBegan(touch, event);
+        };
         touch_listener_->onTouchMoved = [this](Touch *touch, Event *event) { onTouchMoved(touch, event); };
         touch_listener_->onTouchEnded = [this](Touch *touch, Event *event) { onTouchEnded(touch, event); };
         touch_listener_->onTouchCancelled = [this](Touch *touch, Event *event) {
@@ -168,9 +170,15 @@ Widget::BrightStyle Widget::getBrightStyle() const {
 
 void Widget::updateBrightState() {
     switch (getBrightStyle()) {
-    case BrightStyle::NONE: onPressStateChangedToDisabled(); break;
-    case BrightStyle::HIGHLIGHT: onPressStateChangedToPressed(); break;
-    case BrightStyle::NORMAL: onPressStateChangedToNormal(); break;
+        case BrightStyle::NONE:
+            onPressStateChangedToDisabled();
+            break;
+        case BrightStyle::HIGHLIGHT:
+            onPressStateChangedToPressed();
+            break;
+        case BrightStyle::NORMAL:
+            onPressStateChangedToNormal();
+            break;
     }
 }
 
@@ -239,14 +247,14 @@ void Widget::onTouchEnded(Touch *touch, Event * /*event*/) {
     const bool inside = highlighted_;
     setHighlighted(false);
     if (inside) {
-        releaseUpEvent();
+        onTouchEndedInside();
     } else {
         dispatchTouchEvent(TouchEventType::CANCELED);
     }
     release();
 }
 
-void Widget::releaseUpEvent() {
+void Widget::onTouchEndedInside() {
     dispatchTouchEvent(TouchEventType::ENDED);
     ClickCallback click = click_callback_;
     if (click) click(this);
@@ -272,13 +280,13 @@ void Widget::dispatchTouchEvent(TouchEventType type) {
 void Widget::propagateTouchEvent(TouchEventType type, Widget *sender, Touch *touch) {
     for (Node *node = parent_; node; node = node->getParent()) {
         if (auto *widget = dynamic_cast<Widget *>(node)) {
-            widget->interceptTouchEvent(type, sender, touch);
+            widget->handleChildTouchEvent(type, sender, touch);
             return;
         }
     }
 }
 
-void Widget::interceptTouchEvent(TouchEventType type, Widget *sender, Touch *touch) {
+void Widget::handleChildTouchEvent(TouchEventType type, Widget *sender, Touch *touch) {
     if (propagate_touch_events_) propagateTouchEvent(type, sender, touch);
 }
 
@@ -350,7 +358,8 @@ bool Widget::loadTextureInto(Scale9Sprite *renderer, const std::string &file, Te
         if (!frame) Log::error(kTag, "sprite frame not found: %s", file.c_str());
     } else {
         Texture2D *texture = TextureCache::getInstance()->addImage(file);
-        if (texture) frame = SpriteFrame::createWithTexture(texture, Rect(Vec2::ZERO, texture->getContentSize()));
+        if (texture)
+            frame = SpriteFrame::createWithTexture(texture, Rect(Vec2::ZERO, texture->getContentSize()));
     }
     if (!frame) return false;
     renderer->setSpriteFrame(frame);
@@ -395,14 +404,14 @@ void Widget::cleanup() {
 // ---- cloning ----
 
 Widget *Widget::clone() {
-    Widget *copy = createCloneInstance();
+    Widget *copy = makeEmptyCopy();
     if (!copy) return nullptr;
     copy->copyProperties(this);
-    copy->copyClonedWidgetChildren(this);
+    copy->copyChildrenFrom(this);
     return copy;
 }
 
-Widget *Widget::createCloneInstance() {
+Widget *Widget::makeEmptyCopy() {
     return Widget::create();
 }
 
@@ -410,14 +419,14 @@ Node *Widget::cloneChild(Node *node) {
     return node ? cloneTree(node) : nullptr;
 }
 
-void Widget::copySpecialProperties(Widget * /*model*/) {}
+void Widget::copyKindProperties(Widget * /*model*/) {}
 
-void Widget::copyClonedWidgetChildren(Widget *model) {
+void Widget::copyChildrenFrom(Widget *model) {
     cloneChildren(this, model);
 }
 
 void Widget::copyProperties(Widget *model) {
-    copySpecialProperties(model);
+    copyKindProperties(model);
     copyNodeProperties(this, model);
     attributes_ = model->attributes_;
     ignore_size_ = model->ignore_size_;

@@ -79,7 +79,7 @@ public:
     void propagateTouchEvent(TouchEventType type, Widget *sender, Touch *touch);
     // Called on a parent widget for a child's touch phase; the base passes it further up while
     // this widget propagates.
-    virtual void interceptTouchEvent(TouchEventType type, Widget *sender, Touch *touch);
+    virtual void handleChildTouchEvent(TouchEventType type, Widget *sender, Touch *touch);
 
     // The size the layout or the game asked for; the content size follows it unless the widget
     // ignores it in favour of its renderer's own size.
@@ -103,6 +103,7 @@ public:
     // The kind's name, e.g. "ImageView".
     virtual std::string getDescription() const { return "Widget"; }
 
+    using Node::visit;
     void visit(Renderer *renderer, const AffineTransform &parent_transform, uint8_t parent_opacity) override;
     void updateDisplayedOpacity(uint8_t parent_opacity) override;
     void updateDisplayedColor(const Color3B &parent_color) override;
@@ -120,10 +121,10 @@ protected:
     Widget();
 
     // A fresh, empty widget of the same kind.
-    virtual Widget *createCloneInstance();
+    virtual Widget *makeEmptyCopy();
     // Kind-specific properties (textures, text, ...), copied before the common ones.
-    virtual void copySpecialProperties(Widget *model);
-    virtual void copyClonedWidgetChildren(Widget *model);
+    virtual void copyKindProperties(Widget *model);
+    virtual void copyChildrenFrom(Widget *model);
     void copyProperties(Widget *model);
 
     // The content size changed: renderers follow it.
@@ -148,7 +149,7 @@ protected:
     void updateBrightState();
     void dispatchTouchEvent(TouchEventType type);
     // The touch ended on the widget: the ENDED phase, then the click.
-    virtual void releaseUpEvent();
+    virtual void onTouchEndedInside();
 
     bool enabled_ = true;
     bool touch_enabled_ = false;

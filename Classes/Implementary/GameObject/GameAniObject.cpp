@@ -261,23 +261,25 @@ bool GameAniObject::PlaySpine(int ani_id, const SpineTrackCallback &start, const
     return skeleton && Spine()->PlayAnimation(skeleton, ani_id, start, end, complete, event, loop);
 }
 
-bool GameAniObject::PlayMixSpine(int a, int b, bool mix, float delay, bool loop_b, const SpineTrackCallback &start,
-                                 const SpineTrackCallback &end, const SpineLoopCallback &complete,
-                                 const SpineEventCallback &event) {
+bool GameAniObject::PlayMixSpine(int a, int b, bool mix, float delay, bool loop_b,
+                                 const SpineTrackCallback &start, const SpineTrackCallback &end,
+                                 const SpineLoopCallback &complete, const SpineEventCallback &event) {
     engine::SkeletonAnimation *skeleton = spine_ani();
-    return skeleton && Spine()->PlayMixAnimation(skeleton, a, b, mix, delay, loop_b, start, end, complete, event);
+    return skeleton &&
+           Spine()->PlayMixAnimation(skeleton, a, b, mix, delay, loop_b, start, end, complete, event);
 }
 
 bool GameAniObject::PlayMix3Spine(int a, int b, int c, bool mix_ab, bool mix_bc, float delay_b, float delay_c,
                                   const SpineTrackCallback &start, const SpineTrackCallback &end,
                                   const SpineLoopCallback &complete, const SpineEventCallback &event) {
     engine::SkeletonAnimation *skeleton = spine_ani();
-    return skeleton && Spine()->PlayMix3Animation(skeleton, a, b, c, mix_ab, mix_bc, delay_b, delay_c, start, end,
-                                                  complete, event);
+    return skeleton && Spine()->PlayMix3Animation(skeleton, a, b, c, mix_ab, mix_bc, delay_b, delay_c, start,
+                                                  end, complete, event);
 }
 
 bool GameAniObject::PlayMix3Spine(int a, int b, int c, bool mix_ab, bool mix_bc, float delay_b, float delay_c,
-                                  const SpineTools::Callback &callback_a, const SpineTools::Callback &callback_b,
+                                  const SpineTools::Callback &callback_a,
+                                  const SpineTools::Callback &callback_b,
                                   const SpineTools::Callback &callback_c, const SpineEventCallback &event) {
     engine::SkeletonAnimation *skeleton = spine_ani();
     return skeleton && Spine()->PlayMix3Animation(skeleton, a, b, c, mix_ab, mix_bc, delay_b, delay_c,

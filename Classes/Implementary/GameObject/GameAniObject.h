@@ -78,9 +78,9 @@ public:
     bool PlayMix3Spine(int a, int b, int c, bool mix_ab, bool mix_bc, float delay_b, float delay_c,
                        const SpineTools::Callback &callback_a, const SpineTools::Callback &callback_b,
                        const SpineTools::Callback &callback_c, const SpineEventCallback &event);
-    bool PlayMixBackSpine(int a, int b, bool mix_ab, bool mix_ba, float delay, const SpineTrackCallback &start,
-                          const SpineTrackCallback &end, const SpineLoopCallback &complete,
-                          const SpineEventCallback &event);
+    bool PlayMixBackSpine(int a, int b, bool mix_ab, bool mix_ba, float delay,
+                          const SpineTrackCallback &start, const SpineTrackCallback &end,
+                          const SpineLoopCallback &complete, const SpineEventCallback &event);
     bool RefreshSpineSlotAttachment(const std::string &slot, const std::string &attachment);
     bool changeslotToAttachment(const std::string &slot, const std::string &attachment,
                                 engine::Texture2D *texture);
@@ -98,8 +98,8 @@ public:
     void UnLock() override;
 
     // Every frame event of a movement this object played.
-    virtual void AnimationFrameEventListener(engine::Bone *bone, const std::string &event_name, int origin_frame,
-                                             int current_frame);
+    virtual void AnimationFrameEventListener(engine::Bone *bone, const std::string &event_name,
+                                             int origin_frame, int current_frame);
 
 protected:
     // The armature's frame events go to AnimationFrameEventListener.

@@ -133,7 +133,8 @@ void GameObject::TurnPos(const Vec2 &point, engine::CallFunc *call, bool spawn, 
         if (call) call->release();
         return;
     }
-    engine::ActionInterval *move = engine::EaseExponentialOut::create(engine::MoveTo::create(kTurnTime, point));
+    engine::ActionInterval *move =
+        engine::EaseExponentialOut::create(engine::MoveTo::create(kTurnTime, point));
     // Through the life cell: the glide may outlive an object held by value in a view.
     std::shared_ptr<GameObject *> life = life_;
     engine::CallFunc *unlock = engine::CallFunc::create([life]() {

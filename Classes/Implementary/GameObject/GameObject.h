@@ -121,6 +121,18 @@ public:
     virtual void UnLock();
 
 protected:
+    // Holds an object for the length of a call that may clear or drop it.
+    class KeepAlive {
+    public:
+        explicit KeepAlive(engine::Ref *object) : object_(object) { object_->retain(); }
+        ~KeepAlive() { object_->release(); }
+        KeepAlive(const KeepAlive &) = delete;
+        KeepAlive &operator=(const KeepAlive &) = delete;
+
+    private:
+        engine::Ref *object_;
+    };
+
     // Lives as long as any callback that captured it; empty once this object is gone, so a callback
     // the engine still holds after that does nothing.
     const std::shared_ptr<GameObject *> &life() const { return life_; }

@@ -1,5 +1,7 @@
 #pragma once
 // Switches among the game's screens and holds the current one.
+#include <functional>
+
 #include "engine/base/Ref.h"
 
 class ScreenManager : public engine::Ref {
@@ -16,9 +18,20 @@ public:
     int running_screen_id() const { return running_screen_id_; }
     void set_running_screen_id(int id) { running_screen_id_ = id; }
 
+    // Into the mini games: remembers both callbacks (replacing earlier ones) and the mini-game flag.
+    // The mini games' own scenes come with their module; until then nothing is pushed.
+    void EnterMiniGame(const std::function<void()> &success, const std::function<void()> &other);
+    // The mini games' result: 1 runs the success callback, 0 and 2 the other one, any other result
+    // neither; then the flag is cleared.
+    void HandleMiniGameResult(int result);
+    bool in_mini_game() const { return in_mini_game_; }
+
 private:
     ScreenManager() = default;
     ~ScreenManager() override = default;
 
     int running_screen_id_ = 0;
+    bool in_mini_game_ = false;
+    std::function<void()> mini_game_success_;
+    std::function<void()> mini_game_other_;
 };

@@ -110,8 +110,8 @@ public:
                               float delay, const SpineTrackCallback &start, const SpineTrackCallback &end,
                               const SpineLoopCallback &complete, const SpineEventCallback &event);
 
-    // Slot skins; a slot the skeleton lacks is logged and changes nothing.
-    // "" empties the slot.
+    // Slot skins, by slot name; a slot the skeleton lacks is logged and changes nothing.
+    // The slot shows the named attachment; "" empties it.
     bool UpdateSlotSkin(engine::SkeletonAnimation *node, const std::string &slot,
                         const std::string &attachment);
     // The destination's slot shows what the source's slot shows, or nothing.
@@ -152,6 +152,7 @@ public:
 
     // Slot tweens: one action chain on the node, which shows first; the callback (when not empty)
     // runs at the end. Those that stop the node's running actions first say so.
+    //
     // Stops; alpha 0, then fades in.
     void SlotFadeIn(engine::SkeletonAnimation *node, const std::string &slot, float time,
                     const Callback &callback);

@@ -1,5 +1,6 @@
 #pragma once
 // The bridge to the host activity, and the pacing timer that spaces paced advertisements.
+#include <functional>
 #include <string>
 
 #include "engine/base/Size.h"
@@ -30,6 +31,22 @@ public:
                          ENotifyTimeType time_type, int time_value, bool flag1, bool flag2);
     // Opens the rating page.
     void Comment();
+    // The more-games page and the share dialog.
+    void More();
+    void Share();
+
+    // Asks the host whether a rewarded video can play and remembers the answer; a host without the
+    // method answers true.
+    bool CanPlayVideo();
+    // The last answer of CanPlayVideo, which the lock badges read without asking the host.
+    bool can_play_video() const { return can_play_video_; }
+    // Stores the callback (dropping an earlier one unrun), then asks the host to play a video.
+    void PlayVideoAD(const std::function<void()> &callback);
+    // Runs the stored video callback once and forgets it.
+    void HandleVideoCompleteFunc();
+    // The host's native entry point: the video was watched; the callback runs 0.1 s later on the
+    // running scene.
+    static void WatchVideoComplete();
 
     // Advances the pacing timer by the frame time; it never runs past 200 s.
     void Tick(float dt);
@@ -47,6 +64,8 @@ private:
     float pop_ad_timer_ = 200.0f;
     int pop_ad_limit_num_ = 0;
     bool can_pop_ad_show_ = false;
+    bool can_play_video_ = true;
+    std::function<void()> video_complete_callback_;
 
     static PlatformInterface *s_instance_;
 };

@@ -29,11 +29,9 @@ SpineCache::~SpineCache() {
 engine::SkeletonAnimation *SpineCache::AddSpineAni(const std::string &json_path,
                                                    const std::string &atlas_path) {
     const SprineCacheValue *cached = GetData(json_path, atlas_path);
+    // AddData reports the files that do not load.
     engine::SkeletonData *data = cached ? cached->skeleton_data : AddData(json_path, atlas_path);
-    if (!data) {
-        GAME_CHECK_FAILED();
-        return nullptr;
-    }
+    if (!data) return nullptr;
     // The node takes its own reference; the cache keeps owning the data.
     engine::SkeletonAnimation *node = engine::SkeletonAnimation::createWithData(data);
     if (!node) GAME_CHECK_FAILED();

@@ -26,9 +26,11 @@ inline const char *kArmatureFile = R"({ "format": "armature", "fps": 60,
       { "name": "hand", "parent": "body", "position": [20, 0], "z": 1,
         "displays": [ { "type": "image", "texture": "ani/hand.png" }, { "type": "none" } ] } ],
     "movements": [
-      { "name": "idle", "frames": 30, "loop": true, "events": [ { "frame": 15, "bone": "hand", "name": "blink" } ] },
+      { "name": "idle", "frames": 30, "loop": true,
+        "events": [ { "frame": 15, "bone": "hand", "name": "blink" } ] },
       { "name": "hit", "frames": 24, "loop": false,
-        "events": [ { "frame": 10, "bone": "hand", "name": "hit1" }, { "frame": 20, "bone": "body", "name": "hit2" } ] }
+        "events": [ { "frame": 10, "bone": "hand", "name": "hit1" },
+                    { "frame": 20, "bone": "body", "name": "hit2" } ] }
     ] } ] })";
 
 // head at (10, 150) in the skeleton: body (10, 100) plus 50 up.
@@ -40,7 +42,8 @@ inline const char *kSkeletonFile = R"({ "format": "skeleton", "size": [200, 300]
              { "name": "skin_shangyi", "bone": "body" },
              { "name": "shadow", "bone": "root", "attachment": "shadow", "color": [255, 255, 255, 128] } ],
   "skins": { "default": {
-      "skin_maozi": { "maozi_00": { "width": 40, "height": 30 }, "maozi_01": { "type": "mesh", "width": 20, "height": 20 } },
+      "skin_maozi": { "maozi_00": { "width": 40, "height": 30 },
+                      "maozi_01": { "type": "mesh", "width": 20, "height": 20 } },
       "skin_shangyi": { "shangyi_00": { "width": 50, "height": 50 } },
       "shadow": { "shadow": { "width": 60, "height": 10 } } } },
   "animations": {
@@ -56,13 +59,20 @@ inline const char *kAtlasFile = R"({ "format": "atlas", "pages": ["pet.png"],
 
 // Armature rows 1 to 3, skeleton rows (type 2) 10 to 13; rows 3 and 13 name movements nobody has.
 inline const char *kAniTable = R"([
-  { "ID": 1, "Name": "tool idle", "Type": 1, "AniFilePath": "ani/tool.json", "AniFileName": "tool", "AniName": "idle" },
-  { "ID": 2, "Name": "tool hit", "Type": 1, "AniFilePath": "ani/tool.json", "AniFileName": "tool", "AniName": "hit" },
-  { "ID": 3, "Name": "tool fly", "Type": 1, "AniFilePath": "ani/tool.json", "AniFileName": "tool", "AniName": "fly" },
-  { "ID": 10, "Name": "pet idle", "Type": 2, "AniFilePath": "spine/pet.json", "AniFileName": "spine/pet.atlas", "AniName": "idle" },
-  { "ID": 11, "Name": "pet stand", "Type": 2, "AniFilePath": "spine/pet.json", "AniFileName": "spine/pet.atlas", "AniName": "stand" },
-  { "ID": 12, "Name": "pet chuxian", "Type": 2, "AniFilePath": "spine/pet.json", "AniFileName": "spine/pet.atlas", "AniName": "chuxian" },
-  { "ID": 13, "Name": "pet nope", "Type": 2, "AniFilePath": "spine/pet.json", "AniFileName": "spine/pet.atlas", "AniName": "nope" } ])";
+  { "ID": 1, "Name": "tool idle", "Type": 1,
+    "AniFilePath": "ani/tool.json", "AniFileName": "tool", "AniName": "idle" },
+  { "ID": 2, "Name": "tool hit", "Type": 1,
+    "AniFilePath": "ani/tool.json", "AniFileName": "tool", "AniName": "hit" },
+  { "ID": 3, "Name": "tool fly", "Type": 1,
+    "AniFilePath": "ani/tool.json", "AniFileName": "tool", "AniName": "fly" },
+  { "ID": 10, "Name": "pet idle", "Type": 2,
+    "AniFilePath": "spine/pet.json", "AniFileName": "spine/pet.atlas", "AniName": "idle" },
+  { "ID": 11, "Name": "pet stand", "Type": 2,
+    "AniFilePath": "spine/pet.json", "AniFileName": "spine/pet.atlas", "AniName": "stand" },
+  { "ID": 12, "Name": "pet chuxian", "Type": 2,
+    "AniFilePath": "spine/pet.json", "AniFileName": "spine/pet.atlas", "AniName": "chuxian" },
+  { "ID": 13, "Name": "pet nope", "Type": 2,
+    "AniFilePath": "spine/pet.json", "AniFileName": "spine/pet.atlas", "AniName": "nope" } ])";
 
 inline const char *kParticleTable = R"([
   { "ID": 1, "Name": "Particle_star", "ResFilePath": "particles/star.json" },

@@ -49,7 +49,8 @@ protected:
     engine::Node *parent_ = nullptr;
 };
 
-TEST_F(AnimationToolsTest, NewArmatureSitsAtTheParentsAnchorForZeroAndElsewhereAsGivenHiddenAtTheParentsZOrder) {
+TEST_F(AnimationToolsTest,
+       NewArmatureSitsAtTheParentsAnchorForZeroAndElsewhereAsGivenHiddenAtTheParentsZOrder) {
     struct Case {
         engine::Vec2 given;
         engine::Vec2 placed;
@@ -164,7 +165,7 @@ TEST_F(AnimationToolsTest, MissingArmatureRowOrMovementIsALoggedFailureThatChang
     EXPECT_EQ(parent_->getChildrenCount(), 1u) << "only the armature made first";
 }
 
-TEST_F(AnimationToolsTest, BoneSkinReplacesTheDisplayAndKeepsTheOthers) {
+TEST_F(AnimationToolsTest, BoneSkinBecomesTheShownDisplayAndTheFirstDisplayGoes) {
     engine::Armature *tool = AddTool();
     engine::Sprite *skin = engine::Sprite::create("dress/hat.png");
     ASSERT_NE(skin, nullptr);
@@ -173,7 +174,7 @@ TEST_F(AnimationToolsTest, BoneSkinReplacesTheDisplayAndKeepsTheOthers) {
     EXPECT_EQ(body->getDisplayCount(), 1) << "a bone with one display ends with the sprite alone";
     EXPECT_EQ(body->getDisplayRenderNode(), skin);
 
-    // The hand's second display is the empty one; the sprite takes its place, the first goes.
+    // The hand's second display (the empty one) gives way to the sprite, and the first one goes.
     engine::ui::ImageView *image = engine::ui::ImageView::create("dress/hat.png");
     tools()->ChangeBoneSkin(tool, "hand", image);
     engine::Bone *hand = tool->getBone("hand");
@@ -196,7 +197,7 @@ TEST_F(AnimationToolsTest, ParticlesAreNamedAfterTheirRowAndReplaceOnlyWhenAsked
     engine::ParticleSystem *first = tools()->AddParticle(1, parent_, engine::Vec2(5, 6), true);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->getPosition(), engine::Vec2(5, 6));
-    EXPECT_EQ(first->getFile().find("particles/star.json") != std::string::npos, true);
+    EXPECT_NE(first->getFile().find("particles/star.json"), std::string::npos);
     ASSERT_NE(tools()->AddParticle(1, parent_, engine::Vec2(), true), nullptr);
     EXPECT_EQ(count(), 1u);
     ASSERT_NE(tools()->AddParticle(1, parent_, engine::Vec2(), false), nullptr);

@@ -34,14 +34,16 @@ const char *const kHomeLayout = R"({ "format": "layout", "size": [640, 960],
     { "type": "Layout", "name": "Panel_clip", "size": [100, 40], "clipping": true, "visible": false,
       "backgroundColor": [10, 20, 30, 0], "opacity": 128, "children": [
         { "type": "ImageView", "name": "Image_bg", "texture": "btn_ok.png", "textureType": "plist" } ] },
-    { "type": "Text", "name": "Text_content", "text": "hi", "font": "a.ttf", "fontSize": 20, "color": [255, 0, 0] },
+    { "type": "Text", "name": "Text_content", "text": "hi", "font": "a.ttf", "fontSize": 20,
+      "color": [255, 0, 0] },
     { "type": "TextBMFont", "name": "BitmapFontLabel_coin", "text": "12", "font": "fonts/num.fnt" },
-    { "type": "TextAtlas", "name": "Label_Round", "text": "3", "texture": "ui/digits.png", "itemSize": [14, 20],
-      "startChar": "0" },
+    { "type": "TextAtlas", "name": "Label_Round", "text": "3", "texture": "ui/digits.png",
+      "itemSize": [14, 20], "startChar": "0" },
     { "type": "LoadingBar", "name": "Node_loading_bar", "texture": "ui/btn.png", "percent": 40 },
-    { "type": "CheckBox", "name": "CheckBox_tab", "normal": "ui/btn.png", "selected": true, "enabled": false },
-    { "type": "ListView", "name": "ListView_icon", "size": [92, 480], "direction": "vertical", "itemsMargin": 10,
-      "bounce": true, "children": [
+    { "type": "CheckBox", "name": "CheckBox_tab", "normal": "ui/btn.png", "selected": true,
+      "enabled": false },
+    { "type": "ListView", "name": "ListView_icon", "size": [92, 480], "direction": "vertical",
+      "itemsMargin": 10, "bounce": true, "children": [
         { "type": "ImageView", "name": "Item_1", "size": [92, 100], "anchor": [0, 0] },
         { "type": "ImageView", "name": "Item_2", "size": [92, 100], "anchor": [0, 0] } ] },
     { "type": "ScrollView", "name": "ScrollView_cloth", "size": [200, 100], "innerSize": [600, 100],
@@ -64,7 +66,8 @@ protected:
         writeImage("ui/lock.png", 10, 10);
         writeImage("particle/star.png", 8, 8);
         writeImage("spine/pet.png", 16, 16);
-        harness_.writeResource("fonts/num.fnt", R"({ "format": "bmfont", "lineHeight": 30, "defaultAdvance": 15 })");
+        harness_.writeResource("fonts/num.fnt",
+                               R"({ "format": "bmfont", "lineHeight": 30, "defaultAdvance": 15 })");
         harness_.writeResource("ani/tools.json", R"({ "format": "armature", "fps": 60, "armatures": [
             { "name": "ani_shuzi", "size": [120, 160], "anchor": [0.5, 0.5],
               "bones": [ { "name": "body", "parent": "", "displays": [ { "type": "none" } ] } ],
@@ -72,7 +75,8 @@ protected:
         harness_.writeResource("spine/pet.json", R"({ "format": "skeleton", "size": [300, 400],
             "bones": [ { "name": "root" } ], "slots": [], "skins": { "default": {} },
             "animations": { "idle": { "duration": 2.0 } } })");
-        harness_.writeResource("spine/pet.atlas", R"({ "format": "atlas", "pages": ["pet.png"], "regions": [] })");
+        harness_.writeResource("spine/pet.atlas",
+                               R"({ "format": "atlas", "pages": ["pet.png"], "regions": [] })");
         harness_.writeResource("particle/star.json", R"({ "format": "particle", "duration": 1.5,
             "texture": "particle/star.png", "maxParticles": 40, "life": 0.8 })");
         writeImage("ui/sheet.png", 64, 64);
@@ -243,10 +247,12 @@ TEST_F(LayoutReaderTest, ProjectNodeBuildsAnotherLayoutInPlace) {
 }
 
 TEST_F(LayoutReaderTest, LayoutsThatIncludeThemselvesAreCutWithAnError) {
-    harness_.writeResource("a.csb", R"({ "format": "layout", "root": { "type": "Node", "name": "a", "children": [
+    harness_.writeResource("a.csb",
+                           R"({ "format": "layout", "root": { "type": "Node", "name": "a", "children": [
       { "type": "ProjectNode", "name": "to_b", "file": "b.csb" },
       { "type": "ProjectNode", "name": "to_self", "file": "a.csb" } ] } })");
-    harness_.writeResource("b.csb", R"({ "format": "layout", "root": { "type": "Node", "name": "b", "children": [
+    harness_.writeResource("b.csb",
+                           R"({ "format": "layout", "root": { "type": "Node", "name": "b", "children": [
       { "type": "ProjectNode", "name": "back_to_a", "file": "a.csb" },
       { "type": "Node", "name": "b_leaf" } ] } })");
     Node *root = LayoutReader::createNode("a.csb");

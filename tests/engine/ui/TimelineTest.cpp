@@ -21,7 +21,8 @@ const char *const kHandLayout = R"({ "format": "layout",
     { "type": "Node", "name": "Node_other", "children": [ { "type": "ImageView", "name": "Image_hand" } ] },
     { "type": "ImageView", "name": "Image_hand", "texture": "ui/a.png" } ] },
   "timeline": { "fps": 60, "duration": 60,
-    "animations": [ { "name": "aniHandStand", "start": 0, "end": 40 }, { "name": "tap", "start": 50, "end": 60 } ],
+    "animations": [ { "name": "aniHandStand", "start": 0, "end": 40 },
+                    { "name": "tap", "start": 50, "end": 60 } ],
     "tracks": [
       { "node": "Image_hand", "property": "position", "frames": [
           { "frame": 0, "value": [0, 0] }, { "frame": 20, "value": [0, 30] },
@@ -36,7 +37,8 @@ const char *const kHandLayout = R"({ "format": "layout",
           { "frame": 0, "value": true }, { "frame": 10, "value": false }, { "frame": 30, "value": true } ] },
       { "node": "Image_hand", "property": "texture", "frames": [
           { "frame": 0, "value": "ui/a.png" }, { "frame": 25, "value": "ui/b.png" } ] } ],
-    "events": [ { "frame": 40, "text": "end" }, { "frame": 10, "text": "tick" }, { "frame": 55, "text": "tap" } ] } })";
+    "events": [ { "frame": 40, "text": "end" }, { "frame": 10, "text": "tick" },
+                { "frame": 55, "text": "tap" } ] } })";
 
 class TimelineTest : public ui_test::UiFixture {
 protected:

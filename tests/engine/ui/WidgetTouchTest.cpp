@@ -17,7 +17,8 @@ namespace {
 class WidgetTouchTest : public ui_test::UiFixture {
 protected:
     // A button without images, centred at the point.
-    Button *addButton(Node *parent, const std::string &name, const Vec2 &centre, const Size &size, int z = 0) {
+    Button *addButton(Node *parent, const std::string &name, const Vec2 &centre, const Size &size,
+                      int z = 0) {
         Button *button = Button::create();
         button->setName(name);
         button->ignoreContentAdaptWithSize(false);
@@ -41,7 +42,7 @@ TEST_F(WidgetTouchTest, HitTestFollowsRotatedAndScaledParents) {
     struct Probe {
         Vec2 point;
         bool hit;
-    } probes[] = {{{200, 235}, true}, {{215, 200}, true}, {{180, 160}, true},
+    } probes[] = {{{200, 235}, true},  {{215, 200}, true},  {{180, 160}, true},
                   {{235, 200}, false}, {{200, 245}, false}, {{225, 200}, false}};
     for (const Probe &probe : probes) {
         EXPECT_EQ(button->hitTest(probe.point), probe.hit) << probe.point.x << "," << probe.point.y;
@@ -96,8 +97,10 @@ TEST_F(WidgetTouchTest, PhasesEndedInsideOrWhileHighlightedAndCanceledOutside) {
         {"tap", {{DOWN, in}, {UP, in}}, {"b:began", "b:ended"}, 1},
         {"move inside", {{DOWN, in}, {MOVE, in2}, {UP, in2}}, {"b:began", "b:moved", "b:ended"}, 1},
         {"drag out", {{DOWN, in}, {MOVE, out}, {UP, out}}, {"b:began", "b:moved", "b:canceled"}, 0},
-        {"out and back", {{DOWN, in}, {MOVE, out}, {MOVE, in}, {UP, in}},
-         {"b:began", "b:moved", "b:moved", "b:ended"}, 1},
+        {"out and back",
+         {{DOWN, in}, {MOVE, out}, {MOVE, in}, {UP, in}},
+         {"b:began", "b:moved", "b:moved", "b:ended"},
+         1},
         {"lift outside unmoved", {{DOWN, in}, {UP, out}}, {"b:began", "b:ended"}, 1},
         {"cancelled", {{DOWN, in}, {CANCEL, in}}, {"b:began", "b:canceled"}, 0},
     };
@@ -109,10 +112,18 @@ TEST_F(WidgetTouchTest, PhasesEndedInsideOrWhileHighlightedAndCanceledOutside) {
         clicks = 0;
         for (const Step &step : c.steps) {
             switch (step.kind) {
-            case DOWN: harness_.touchDown(step.at); break;
-            case MOVE: harness_.touchMove(step.at); break;
-            case UP: harness_.touchUp(step.at); break;
-            case CANCEL: harness_.touchCancel(step.at); break;
+                case DOWN:
+                    harness_.touchDown(step.at);
+                    break;
+                case MOVE:
+                    harness_.touchMove(step.at);
+                    break;
+                case UP:
+                    harness_.touchUp(step.at);
+                    break;
+                case CANCEL:
+                    harness_.touchCancel(step.at);
+                    break;
             }
         }
         EXPECT_EQ(events_, c.expected) << c.name;
@@ -216,6 +227,13 @@ TEST_F(ScrollTakeOverTest, DragBeyondTheThresholdScrollsAndCancelsTheChild) {
     EXPECT_EQ(events_, (Events{"b:began", "b:moved", "b:moved", "b:moved", "b:canceled"}));
     EXPECT_EQ(view_->getInnerContainerPosition(), Vec2(0, -340));
     EXPECT_FALSE(view_->isScrolling());
+}
+
+TEST_F(ScrollTakeOverTest, ChildThatLetsTheFingerThroughScrollsTheViewOnce) {
+    button_->setSwallowTouches(false);
+    harness_.drag(Vec2(100, 100), Vec2(100, 160), 3);
+    EXPECT_EQ(view_->getInnerContainerPosition(), Vec2(0, -340));
+    EXPECT_EQ(events_.back(), "b:canceled");
 }
 
 TEST_F(ScrollTakeOverTest, SmallMovesLeaveTheTouchToTheChild) {

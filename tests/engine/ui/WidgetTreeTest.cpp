@@ -74,7 +74,9 @@ TEST_F(WidgetTreeTest, TextWidgetsMeasureTheSameWayEverywhere) {
         Size expected;
     } cases[] = {
         {"abc", 20, Size(36, 20)},
-        {"\xE4\xB8\xAD" "a", 20, Size(32, 20)},  // a wide character and a narrow one
+        {"\xE4\xB8\xAD"
+         "a",
+         20, Size(32, 20)},  // a wide character and a narrow one
         {"ab\ncde", 10, Size(18, 20)},
         {"", 20, Size(0, 0)},
     };
@@ -82,7 +84,11 @@ TEST_F(WidgetTreeTest, TextWidgetsMeasureTheSameWayEverywhere) {
         Text *text = Text::create(c.text, "fonts/round.ttf", c.size);
         EXPECT_EQ(text->getContentSize(), c.expected) << c.text;
     }
-    EXPECT_EQ(Text::create("\xE4\xB8\xAD" "ab", "", 10)->getStringLength(), 3u);
+    EXPECT_EQ(Text::create("\xE4\xB8\xAD"
+                           "ab",
+                           "", 10)
+                  ->getStringLength(),
+              3u);
 
     harness_.writeResource("fonts/num.fnt", R"({ "format": "bmfont", "lineHeight": 30, "defaultAdvance": 20,
                                                 "advances": { "0": 18, "1": 12 } })");
@@ -103,7 +109,8 @@ TEST_F(WidgetTreeTest, TextWidgetsMeasureTheSameWayEverywhere) {
 
 TEST_F(WidgetTreeTest, CloneIsADeepCopyKeepingNamesTagsAndKinds) {
     writeImage("ui/icon.png", 40, 40);
-    harness_.writeResource("fonts/num.fnt", R"({ "format": "bmfont", "lineHeight": 30, "defaultAdvance": 10 })");
+    harness_.writeResource("fonts/num.fnt",
+                           R"({ "format": "bmfont", "lineHeight": 30, "defaultAdvance": 10 })");
     Layout *cell = panel("Panel_cell", Size(100, 120));
     cell->setBackGroundColorType(Layout::BackGroundColorType::SOLID);
     cell->setBackGroundColor(Color3B(10, 20, 30));

@@ -1,0 +1,63 @@
+#include "Implementary/Screen/Menu/FrameMenuView.h"
+
+#include "Implementary/Data/Dynamic/UserInfo.h"
+#include "Implementary/GameRecordManager.h"
+#include "Implementary/Screen/Menu/ShopView.h"
+#include "Implementary/Screen/ViewManager.h"
+#include "Shared/Tools/FailedCheck.h"
+#include "engine/base/Log.h"
+
+FrameMenuView *FrameMenuView::Create() {
+    FrameMenuView *view = new FrameMenuView();
+    view->autorelease();
+    return view;
+}
+
+void FrameMenuView::RefreshCoinTips() {
+    shown_coins_ = UserInfo::SharedUserInfo()->GetEconomyList()->coins();
+    GameRecordManager::SharedGameRecordManager()->SetRecord(kRecordCoins, shown_coins_);
+    engine::Log::debug(kGameLogTag, "FrameMenuView::RefreshCoinTips %d", shown_coins_);
+}
+
+void FrameMenuView::AddProgress(int points, const engine::Vec2 &from_world, const Callback &done, bool) {
+    engine::Log::debug(kGameLogTag, "FrameMenuView::AddProgress %d %g %g", points, from_world.x, from_world.y);
+    ++flights_;
+    last_from_ = from_world;
+    shown_progress_ += points;
+    if (done) done();
+}
+
+void FrameMenuView::AutoAddCoin(int coins, const Callback &done) {
+    engine::Log::debug(kGameLogTag, "FrameMenuView::AutoAddCoin %d", coins);
+    if (done) done();
+}
+
+void FrameMenuView::ProgressFullEffect(const Callback &done) {
+    engine::Log::debug(kGameLogTag, "FrameMenuView::ProgressFullEffect");
+    shown_progress_ = UserInfo::SharedUserInfo()->GetEconomyList()->user_progress();
+    if (done) done();
+}
+
+void FrameMenuView::ExitAllUI(bool with_coins) {
+    engine::Log::debug(kGameLogTag, "FrameMenuView::ExitAllUI %s", with_coins ? "true" : "false");
+    ui_shown_ = false;
+}
+
+void FrameMenuView::EnterAllUI() {
+    engine::Log::debug(kGameLogTag, "FrameMenuView::EnterAllUI");
+    ui_shown_ = true;
+}
+
+void FrameMenuView::MenuClose() {
+    engine::Log::debug(kGameLogTag, "FrameMenuView::MenuClose");
+    menu_expanded_ = false;
+}
+
+bool FrameMenuView::GetOneJigsawForRolePass() {
+    bool won = UserInfo::SharedUserInfo()->GetOneJigsawClipForComplete();
+    engine::Log::debug(kGameLogTag, "FrameMenuView::GetOneJigsawForRolePass %s", won ? "true" : "false");
+    if (!won) return false;
+    ShopView *shop = ViewManager::SharedLayoutManager()->logic_cast<ShopView>(ShopView::kViewId);
+    if (shop) shop->EnterUnlock(kJigsawShopItem, Callback());
+    return true;
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The persistent frame menu (view 7): the coin counter, the progress bar, the button menu and the
+// jigsaw. A shell so far: it writes what it is asked to the game log, shows and saves the coins, adds
+// the flown points to its bar and runs each done callback at once (its animations come with the
+// menu itself), and hands out a jigsaw piece at the end of a pass.
+#include <functional>
+
+#include "engine/base/Ref.h"
+#include "engine/base/Vec2.h"
+
+class FrameMenuView : public engine::Ref {
+public:
+    static constexpr int kViewId = 7;
+    // The shop item whose unlock panel announces a jigsaw piece.
+    static constexpr int kJigsawShopItem = 78;
+    using Callback = std::function<void()>;
+
+    // Autoreleased.
+    static FrameMenuView *Create();
+
+    // Shows the wallet's coins and saves them (save slot 2).
+    void RefreshCoinTips();
+    // Flies the points from the world point to the bar, adds them to the bar's display, then done.
+    void AddProgress(int points, const engine::Vec2 &from_world, const Callback &done, bool flag);
+    void AutoAddCoin(int coins, const Callback &done);
+    void ProgressFullEffect(const Callback &done);
+    void ExitAllUI(bool with_coins);
+    void EnterAllUI();
+    // Collapses the expanded button menu.
+    void MenuClose();
+    // A pass may win a jigsaw piece; when it does, the unlock panel shows it. Answers whether it did.
+    bool GetOneJigsawForRolePass();
+
+    bool menu_expanded() const { return menu_expanded_; }
+    void set_menu_expanded(bool expanded) { menu_expanded_ = expanded; }
+    bool ui_shown() const { return ui_shown_; }
+    // The coins the counter shows and the points the bar shows.
+    int shown_coins() const { return shown_coins_; }
+    int shown_progress() const { return shown_progress_; }
+    // Points flown so far, and the world point of the last flight.
+    int flights() const { return flights_; }
+    const engine::Vec2 &last_from() const { return last_from_; }
+
+private:
+    FrameMenuView() = default;
+
+    bool menu_expanded_ = false;
+    bool ui_shown_ = true;
+    int shown_coins_ = 0;
+    int shown_progress_ = 0;
+    int flights_ = 0;
+    engine::Vec2 last_from_;
+};

@@ -1,0 +1,28 @@
+#pragma once
+// The dress-up contest of the play screen (view 17). A shell so far: it logs what it is asked. The
+// pets' rest check reads whether its root shows; the back key reads its thank-you panel.
+#include "Implementary/Screen/Play/GameView.h"
+
+class GameCompetition : public GameView {
+public:
+    static constexpr int kViewId = 17;
+
+    // Autoreleased.
+    static GameCompetition *Create();
+    explicit GameCompetition(int view_id);
+    ~GameCompetition() override;
+
+    void InitView(engine::Node *root) override;
+    void RefreshData() override;
+    float ActionEnter() override;
+    float ActionExit() override;
+    void Open() override;
+    void Close() override;
+    void Dispose() override;
+    void Reset() override;
+
+    // Dresses the pet for the contest from the saved outfit.
+    void EnterDress();
+    // "Panel_thank" of the layout; null without one.
+    engine::Node *thank_panel() const;
+};

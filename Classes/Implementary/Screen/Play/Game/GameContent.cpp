@@ -1,0 +1,171 @@
+#include "Implementary/Screen/Play/Game/GameContent.h"
+
+#include "Implementary/GameObject/EGameFsmState.h"
+#include "Implementary/GameObject/RuntimeInfo.h"
+#include "Shared/Tools/ActionCollection.h"
+#include "Shared/Tools/BaseState.h"
+#include "Shared/Tools/FailedCheck.h"
+#include "Shared/Tools/Fsm.h"
+#include "Shared/Tools/NativeState.h"
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Helper.h"
+
+GameContent *GameContent::Create() {
+    GameContent *content = new GameContent(kViewId);
+    content->autorelease();
+    return content;
+}
+
+GameContent::GameContent(int view_id) : GameView(view_id) {}
+
+GameContent::~GameContent() {
+    DetachStateHandlers();
+}
+
+void GameContent::InitView(engine::Node *root) {
+    GameView::InitView(root);
+    Record("GameContent::InitView");
+    AttachStateHandlers();
+}
+
+void GameContent::RefreshData() {
+    GameView::RefreshData();
+    Record("GameContent::RefreshData");
+}
+
+float GameContent::ActionEnter() {
+    Record("GameContent::ActionEnter");
+    return GameView::ActionEnter();
+}
+
+float GameContent::ActionExit() {
+    Record("GameContent::ActionExit");
+    return GameView::ActionExit();
+}
+
+void GameContent::Open() {
+    GameView::Open();
+    Record("GameContent::Open");
+    Fsm *fsm = RuntimeInfo::SharedRuntimeInfo()->fsm();
+    if (fsm) fsm->GoState(Fsm::kRootStateId, kGameStateRoleComing);
+}
+
+void GameContent::Close() {
+    GameView::Close();
+    Record("GameContent::Close");
+    EndRoleNeedTips();
+    RuntimeInfo::SharedRoleCollection()->RolesClear();
+    MonsterCollection *monsters = RuntimeInfo::SharedMonsterCollection();
+    monsters->SetCurGameMonster(nullptr);
+    monsters->MonstersClear();
+}
+
+void GameContent::Dispose() {
+    GameView::Dispose();
+    Record("GameContent::Dispose");
+    DetachStateHandlers();
+}
+
+void GameContent::Reset() {
+    Record("GameContent::Reset");
+    GameView::Reset();
+}
+
+void GameContent::AttachStateHandlers() {
+    Fsm *fsm = RuntimeInfo::SharedRuntimeInfo()->fsm();
+    if (handlers_attached_ || !fsm) return;
+    for (int state_id = kGameStateRoleComing; state_id <= kGameStateKitchen; ++state_id) {
+        NativeState *state = fsm->GetState(state_id);
+        if (!state) {
+            GAME_CHECK_FAILED();
+            continue;
+        }
+        state->state_info().AddOnEnterInfo(this, &GameContent::game_state_enter);
+        state->state_info().AddOnExitInfo(this, &GameContent::game_state_exit);
+    }
+    handlers_attached_ = true;
+}
+
+void GameContent::DetachStateHandlers() {
+    Fsm *fsm = RuntimeInfo::SharedRuntimeInfo()->fsm();
+    if (!handlers_attached_) return;
+    handlers_attached_ = false;
+    if (fsm) fsm->RemoveStateInfoForTarget(this);
+}
+
+void GameContent::game_state_enter(BaseState *state) {
+    engine::Log::debug(kGameLogTag, "GameContent::game_state_enter %d", state->state_id());
+    if (state->state_id() == kGameStateRoleComing) game_role_coming_enter(state);
+}
+
+void GameContent::game_state_exit(BaseState *state) {
+    engine::Log::debug(kGameLogTag, "GameContent::game_state_exit %d", state->state_id());
+}
+
+void GameContent::game_role_coming_enter(BaseState *) {
+    Record("GameContent::game_role_coming_enter");
+    MonsterCollection *monsters = RuntimeInfo::SharedMonsterCollection();
+    monsters->MonstersGoReady();
+    monsters->MonstersGoActive();
+    engine::Scene *scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene) {
+        GAME_CHECK_FAILED();
+        return;
+    }
+    ActionCollection::SharedActionCollection()->DelayTimeFunc(
+        scene, kComingTime, this, static_cast<ActionCollection::SEL_CallFunc>(&GameContent::ComingEnd));
+}
+
+void GameContent::ComingEnd() {
+    Record("GameContent::ComingEnd");
+    RuntimeInfo::SharedRuntimeInfo()->EnterGameRoom(kRoomInteractive);
+}
+
+void GameContent::StartRoleNeedTips() {
+    Record("GameContent::StartRoleNeedTips");
+    RuntimeInfo::SharedNeedsCollection()->NeedStart();
+}
+
+void GameContent::EndRoleNeedTips() {
+    Record("GameContent::EndRoleNeedTips");
+    RuntimeInfo::SharedNeedsCollection()->NeedEnd();
+}
+
+void GameContent::EnterTips() {
+    Record("GameContent::EnterTips");
+}
+
+void GameContent::ExitTips() {
+    Record("GameContent::ExitTips");
+}
+
+void GameContent::RefreshRoleNeed(const EGameMissionType &mission) {
+    engine::Log::debug(kGameLogTag, "GameContent::RefreshRoleNeed %d", static_cast<int>(mission));
+}
+
+bool GameContent::FulfilRoleNeed(const EGameMissionType &mission) {
+    engine::Log::debug(kGameLogTag, "GameContent::FulfilRoleNeed %d", static_cast<int>(mission));
+    return false;
+}
+
+void GameContent::EnterRolePass() {
+    Record("GameContent::EnterRolePass");
+}
+
+void GameContent::ExitRolePass() {
+    Record("GameContent::ExitRolePass");
+}
+
+void GameContent::EnterPropClickTips(const engine::Vec2 &world_point) {
+    engine::Log::debug(kGameLogTag, "GameContent::EnterPropClickTips %g %g", world_point.x, world_point.y);
+}
+
+void GameContent::ExitPropClickTips() {
+    Record("GameContent::ExitPropClickTips");
+}
+
+engine::Node *GameContent::need_icon() const {
+    return root() ? engine::ui::Helper::seekNodeByName(root(), "Image_icon") : nullptr;
+}
