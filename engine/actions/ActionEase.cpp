@@ -2,11 +2,12 @@
 
 #include <cmath>
 
+#include "engine/base/Angle.h"
+
 namespace engine {
 
 namespace {
 
-const double kPi = 3.14159265358979323846;
 const double kBackOvershoot = 1.70158;
 
 double bounceOut(double t) {

@@ -467,20 +467,28 @@ bool MoveBy::initWithDuration(float duration, const Vec2 &delta) {
 
 void MoveBy::startWithTarget(Node *target) {
     ActionInterval::startWithTarget(target);
-    start_position_ = target->getPosition();
+    startFrom(target->getPosition());
+}
+
+void MoveBy::startFrom(const Vec2 &start) {
+    start_position_ = start;
     previous_position_ = start_position_;
     end_position_ = start_position_ + position_delta_;
 }
 
-void MoveBy::update(float t) {
-    if (!target_) return;
-    const Vec2 outside = target_->getPosition() - previous_position_;
+Vec2 MoveBy::followedPosition(const Vec2 &current, float t) {
+    const Vec2 outside = current - previous_position_;
     start_position_ += outside;
     end_position_ += outside;
     const Vec2 position(lerp(start_position_.x, position_delta_.x, end_position_.x, t),
                         lerp(start_position_.y, position_delta_.y, end_position_.y, t));
-    target_->setPosition(position);
     previous_position_ = position;
+    return position;
+}
+
+void MoveBy::update(float t) {
+    if (!target_) return;
+    target_->setPosition(followedPosition(target_->getPosition(), t));
 }
 
 MoveBy *MoveBy::clone() const {
@@ -502,8 +510,8 @@ bool MoveTo::initWithDuration(float duration, const Vec2 &position) {
     return true;
 }
 
-void MoveTo::startWithTarget(Node *target) {
-    MoveBy::startWithTarget(target);
+void MoveTo::startFrom(const Vec2 &start) {
+    MoveBy::startFrom(start);
     position_delta_ = destination_ - start_position_;
     end_position_ = destination_;
 }
@@ -600,8 +608,12 @@ bool RotateTo::initWithDuration(float duration, float angle_x, float angle_y) {
 
 void RotateTo::startWithTarget(Node *target) {
     ActionInterval::startWithTarget(target);
-    shortTurn(dst_angle_.x, target->getRotationSkewX(), start_angle_.x, diff_angle_.x, end_angle_.x);
-    shortTurn(dst_angle_.y, target->getRotationSkewY(), start_angle_.y, diff_angle_.y, end_angle_.y);
+    startTurnFrom(target->getRotationSkewX(), target->getRotationSkewY());
+}
+
+void RotateTo::startTurnFrom(float current_x, float current_y) {
+    shortTurn(dst_angle_.x, current_x, start_angle_.x, diff_angle_.x, end_angle_.x);
+    shortTurn(dst_angle_.y, current_y, start_angle_.y, diff_angle_.y, end_angle_.y);
 }
 
 void RotateTo::update(float t) {

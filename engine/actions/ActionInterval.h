@@ -156,6 +156,12 @@ public:
     MoveBy *reverse() const override;
 
 protected:
+    // Sets the move out from `start`; the slot moves start their bone through this too.
+    virtual void startFrom(const Vec2 &start);
+    // Where the move stands at `t`, given where the thing moved stands now: movement others gave it
+    // since the last update shifts the start and the end alike, so several moves add up.
+    Vec2 followedPosition(const Vec2 &current, float t);
+
     Vec2 position_delta_;
     Vec2 start_position_;
     Vec2 previous_position_;
@@ -167,11 +173,12 @@ class MoveTo : public MoveBy {
 public:
     static MoveTo *create(float duration, const Vec2 &position);
     bool initWithDuration(float duration, const Vec2 &position);
-    void startWithTarget(Node *target) override;
     MoveTo *clone() const override;
     MoveTo *reverse() const override { return nullptr; }
 
 protected:
+    void startFrom(const Vec2 &start) override;
+
     Vec2 destination_;
 };
 
@@ -222,6 +229,9 @@ public:
     RotateTo *clone() const override;
 
 protected:
+    // Sets the short turn out from the current x and y angles.
+    void startTurnFrom(float current_x, float current_y);
+
     Vec3 dst_angle_;
     Vec3 start_angle_;
     Vec3 diff_angle_;

@@ -3,33 +3,9 @@
 #include <cmath>
 
 #include "engine/anim/SkeletonData.h"
+#include "engine/base/Angle.h"
 
 namespace engine {
-
-namespace {
-
-const double kPi = 3.14159265358979323846;
-
-// Exact at multiples of 90 degrees, so a bone turned a right angle lands on exact coordinates.
-void sinCosDegrees(float degrees, double &sine, double &cosine) {
-    double reduced = std::fmod(static_cast<double>(degrees), 360.0);
-    if (reduced < 0.0) reduced += 360.0;
-    if (reduced == 0.0) {
-        sine = 0.0, cosine = 1.0;
-    } else if (reduced == 90.0) {
-        sine = 1.0, cosine = 0.0;
-    } else if (reduced == 180.0) {
-        sine = 0.0, cosine = -1.0;
-    } else if (reduced == 270.0) {
-        sine = -1.0, cosine = 0.0;
-    } else {
-        const double radians = reduced * kPi / 180.0;
-        sine = std::sin(radians);
-        cosine = std::cos(radians);
-    }
-}
-
-}  // namespace
 
 SkeletonBone::SkeletonBone(const SkeletonBoneData *data, SkeletonBone *parent)
     : data_(data), parent_(parent) {

@@ -107,14 +107,9 @@ void RecordingAudioBackend::record(AudioCall::Kind kind, int id) {
 void RecordingAudioBackend::start(int id, const AudioPlay &play) {
     live_[id] = LiveInstance{play.file, play.loop, play.volume, false};
     AudioCall call;
+    static_cast<AudioPlay &>(call) = play;
     call.kind = AudioCall::Kind::Start;
     call.id = id;
-    call.file = play.file;
-    call.loop = play.loop;
-    call.volume = play.volume;
-    call.pitch = play.pitch;
-    call.pan = play.pan;
-    call.gain = play.gain;
     calls_.push_back(call);
 }
 

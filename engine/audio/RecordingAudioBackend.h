@@ -9,17 +9,13 @@
 
 namespace engine {
 
-struct AudioCall {
+// The play fields hold the request for a start, the instance's file, loop and volume for the other
+// calls, and the file alone for preload and unload.
+struct AudioCall : AudioPlay {
     enum class Kind { Start, Stop, Finish, Pause, Resume, SetVolume, SetLoop, Preload, Unload };
 
     Kind kind = Kind::Start;
     int id = -1;  // -1 for preload and unload
-    std::string file;
-    bool loop = false;
-    float volume = 1.0f;
-    float pitch = 1.0f;
-    float pan = 0.0f;
-    float gain = 1.0f;
 
     // A start at volume 0 (a muted mini game's effect) was not heard.
     bool audible() const { return volume > 0.0f; }

@@ -113,12 +113,18 @@ Scheduler::TargetState &Scheduler::stateFor(void *target, bool paused) {
     return state;
 }
 
-void Scheduler::addTimer(Timer *timer, bool paused) {
+void Scheduler::addTimer(Timer *timer, float interval, unsigned int repeat, float delay, bool paused,
+                         Timer *replaced) {
+    timer->interval = std::max(0.0f, interval);
+    timer->delay = std::max(0.0f, delay);
+    timer->repeat = repeat;
     TargetState &state = stateFor(timer->target, paused);
     timer->state = &state;
     timer->delay_pending = timer->delay > 0.0;
     state.timers.push_back(timer);
     timers_.push_back(timer);
+    if (replaced) retireTimer(replaced);
+    flushRetired();
 }
 
 void Scheduler::schedule(SEL_SCHEDULE selector, Ref *target, float interval, unsigned int repeat, float delay,
@@ -129,12 +135,7 @@ void Scheduler::schedule(SEL_SCHEDULE selector, Ref *target, float interval, uns
     timer->target = target;
     timer->ref = target;
     timer->selector = selector;
-    timer->interval = std::max(0.0f, interval);
-    timer->delay = std::max(0.0f, delay);
-    timer->repeat = repeat;
-    addTimer(timer, paused);
-    if (old) retireTimer(old);
-    flushRetired();
+    addTimer(timer, interval, repeat, delay, paused, old);
 }
 
 void Scheduler::schedule(SEL_SCHEDULE selector, Ref *target, float interval, bool paused) {
@@ -153,12 +154,7 @@ void Scheduler::schedule(const std::function<void(float)> &callback, void *targe
     timer->target = target;
     timer->callback = callback;
     timer->key = key;
-    timer->interval = std::max(0.0f, interval);
-    timer->delay = std::max(0.0f, delay);
-    timer->repeat = repeat;
-    addTimer(timer, paused);
-    if (old) retireTimer(old);
-    flushRetired();
+    addTimer(timer, interval, repeat, delay, paused, old);
 }
 
 void Scheduler::schedule(const std::function<void(float)> &callback, void *target, float interval,

@@ -73,7 +73,8 @@ private:
 
     void scheduleUpdateCallback(void *target, Ref *ref, std::function<void(float)> callback, int priority,
                                 bool paused);
-    void addTimer(Timer *timer, bool paused);
+    // Times the timer, adds it and retires the one it replaces (null for none).
+    void addTimer(Timer *timer, float interval, unsigned int repeat, float delay, bool paused, Timer *replaced);
     TargetState &stateFor(void *target, bool paused);
     Timer *findTimer(const void *target, SEL_SCHEDULE selector, const std::string *key) const;
     void retireTimer(Timer *timer);

@@ -29,24 +29,13 @@ void makeDirectories(const std::string &path) {
     }
 }
 
-void removeTree(const std::string &path) {
-    if (path.empty() || path.find("/pet-harness-") == std::string::npos) return;
-    std::string command = "rm -rf '" + path + "'";
-    if (std::system(command.c_str()) != 0) Log::error("harness", "could not remove %s", path.c_str());
-}
-
 }  // namespace
 
-Harness::Harness(const std::string &resource_dir) {
+Harness::Harness(const std::string &resource_dir) : temp_root_("pet-harness-") {
     resetAll();
     Log::setEchoToStderr(false);
-    const char *tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/pet-harness-XXXXXX";
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    if (mkdtemp(buffer.data())) temp_root_ = buffer.data();
-    resource_dir_ = resource_dir.empty() ? temp_root_ + "/resources" : resource_dir;
-    writable_dir_ = temp_root_ + "/writable/";
+    resource_dir_ = resource_dir.empty() ? temp_root_.path() + "/resources" : resource_dir;
+    writable_dir_ = temp_root_.path() + "/writable/";
     makeDirectories(resource_dir_);
     makeDirectories(writable_dir_);
     FileUtils::getInstance()->setResourceRoot(resource_dir_);
@@ -59,7 +48,6 @@ Harness::~Harness() {
     HostBridge::getInstance()->setHost(nullptr);
     resetAll();
     Log::setEchoToStderr(true);
-    removeTree(temp_root_);
 }
 
 void Harness::writeResource(const std::string &relative_path, const std::string &content) const {

@@ -10,6 +10,7 @@
 #include "engine/core/Application.h"
 #include "engine/input/EventAcceleration.h"
 #include "engine/platform/RecordingHost.h"
+#include "engine/testing/TempFolder.h"
 
 namespace engine {
 
@@ -65,9 +66,10 @@ public:
     RecordingAudioBackend *sounds() const;
 
 private:
+    // First, so the folder exists before the paths under it are set up.
+    TempFolder temp_root_;
     std::string resource_dir_;
     std::string writable_dir_;
-    std::string temp_root_;
     RecordingHost host_;
     long frames_run_ = 0;
 };

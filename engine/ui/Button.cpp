@@ -24,14 +24,10 @@ Button *Button::create(const std::string &normal, const std::string &pressed, co
 
 bool Button::init() {
     if (!Widget::init()) return false;
-    normal_ = Scale9Sprite::create();
-    pressed_ = Scale9Sprite::create();
-    disabled_ = Scale9Sprite::create();
+    normal_ = addPlainRenderer();
+    pressed_ = addPlainRenderer();
+    disabled_ = addPlainRenderer();
     if (!normal_ || !pressed_ || !disabled_) return false;
-    for (Scale9Sprite *renderer : {normal_, pressed_, disabled_}) {
-        renderer->setScale9Enabled(false);
-        addProtectedChild(renderer);
-    }
     ignore_size_ = true;
     show(normal_);
     setTouchEnabled(true);
@@ -45,29 +41,22 @@ void Button::loadTextures(const std::string &normal, const std::string &pressed,
     loadTextureDisabled(disabled, type);
 }
 
-bool Button::load(Scale9Sprite *renderer, ResourceData &record, const std::string &file,
-                  TextureResType type) {
-    record.file = file;
-    record.type = type;
-    return loadTextureInto(renderer, file, type);
-}
-
 bool Button::loadTextureNormal(const std::string &file, TextureResType type) {
-    if (!load(normal_, normal_file_, file, type)) return false;
+    if (!loadTextureInto(normal_, normal_file_, file, type)) return false;
     normal_size_ = normal_->getOriginalSize();
     updateContentSizeWithTextureSize(normal_size_);
     return true;
 }
 
 bool Button::loadTexturePressed(const std::string &file, TextureResType type) {
-    pressed_loaded_ = load(pressed_, pressed_file_, file, type);
+    pressed_loaded_ = loadTextureInto(pressed_, pressed_file_, file, type);
     onSizeChanged();
     updateBrightState();
     return pressed_loaded_;
 }
 
 bool Button::loadTextureDisabled(const std::string &file, TextureResType type) {
-    disabled_loaded_ = load(disabled_, disabled_file_, file, type);
+    disabled_loaded_ = loadTextureInto(disabled_, disabled_file_, file, type);
     onSizeChanged();
     updateBrightState();
     return disabled_loaded_;

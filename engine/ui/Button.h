@@ -57,7 +57,6 @@ protected:
     void onPressStateChangedToPressed() override { show(pressed_loaded_ ? pressed_ : normal_); }
     void onPressStateChangedToDisabled() override { show(disabled_loaded_ ? disabled_ : normal_); }
     void show(Scale9Sprite *renderer);
-    bool load(Scale9Sprite *renderer, ResourceData &record, const std::string &file, TextureResType type);
 
     Scale9Sprite *normal_ = nullptr;  // the three are protected children
     Scale9Sprite *pressed_ = nullptr;

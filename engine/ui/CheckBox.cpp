@@ -24,10 +24,8 @@ CheckBox *CheckBox::create(const std::string &background, const std::string &cro
 bool CheckBox::init() {
     if (!Widget::init()) return false;
     for (Scale9Sprite *&renderer : renderers_) {
-        renderer = Scale9Sprite::create();
+        renderer = addPlainRenderer();
         if (!renderer) return false;
-        renderer->setScale9Enabled(false);
-        addProtectedChild(renderer);
     }
     ignore_size_ = true;
     setTouchEnabled(true);
@@ -41,9 +39,7 @@ void CheckBox::loadTextures(const std::string &background, const std::string &ba
     const std::string *names[LOOK_COUNT] = {&background, &background_selected, &cross, &background_disabled,
                                             &cross_disabled};
     for (int look = 0; look < LOOK_COUNT; ++look) {
-        files_[look].file = *names[look];
-        files_[look].type = type;
-        loaded_[look] = loadTextureInto(renderers_[look], *names[look], type);
+        loaded_[look] = loadTextureInto(renderers_[look], files_[look], *names[look], type);
     }
     box_size_ = loaded_[BOX] ? renderers_[BOX]->getOriginalSize() : Size::ZERO;
     updateContentSizeWithTextureSize(box_size_);

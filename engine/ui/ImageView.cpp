@@ -23,18 +23,14 @@ ImageView *ImageView::create(const std::string &file, TextureResType type) {
 
 bool ImageView::init() {
     if (!Widget::init()) return false;
-    renderer_ = Scale9Sprite::create();
+    renderer_ = addPlainRenderer();
     if (!renderer_) return false;
-    renderer_->setScale9Enabled(false);
-    addProtectedChild(renderer_);
     ignore_size_ = true;
     return true;
 }
 
 bool ImageView::loadTexture(const std::string &file, TextureResType type) {
-    render_file_.file = file;
-    render_file_.type = type;
-    if (!loadTextureInto(renderer_, file, type)) return false;
+    if (!loadTextureInto(renderer_, render_file_, file, type)) return false;
     texture_size_ = renderer_->getOriginalSize();
     updateContentSizeWithTextureSize(texture_size_);
     return true;

@@ -27,18 +27,14 @@ LoadingBar *LoadingBar::create(const std::string &file, TextureResType type, flo
 
 bool LoadingBar::init() {
     if (!Widget::init()) return false;
-    renderer_ = Scale9Sprite::create();
+    renderer_ = addPlainRenderer();
     if (!renderer_) return false;
-    renderer_->setScale9Enabled(false);
-    addProtectedChild(renderer_);
     ignore_size_ = true;
     return true;
 }
 
 bool LoadingBar::loadTexture(const std::string &file, TextureResType type) {
-    render_file_.file = file;
-    render_file_.type = type;
-    if (!loadTextureInto(renderer_, file, type)) return false;
+    if (!loadTextureInto(renderer_, render_file_, file, type)) return false;
     texture_size_ = renderer_->getOriginalSize();
     updateContentSizeWithTextureSize(texture_size_);
     return true;

@@ -366,6 +366,21 @@ bool Widget::loadTextureInto(Scale9Sprite *renderer, const std::string &file, Te
     return true;
 }
 
+bool Widget::loadTextureInto(Scale9Sprite *renderer, ResourceData &record, const std::string &file,
+                             TextureResType type) {
+    record.file = file;
+    record.type = type;
+    return loadTextureInto(renderer, file, type);
+}
+
+Scale9Sprite *Widget::addPlainRenderer() {
+    Scale9Sprite *renderer = Scale9Sprite::create();
+    if (!renderer) return nullptr;
+    renderer->setScale9Enabled(false);
+    addProtectedChild(renderer);
+    return renderer;
+}
+
 void Widget::visit(Renderer *renderer, const AffineTransform &parent_transform, uint8_t parent_opacity) {
     if (!visible_) return;
     if (!protected_children_.empty()) {

@@ -145,6 +145,11 @@ protected:
     void centreRenderer(Node *node);
     // Loads a texture into a nine-slice renderer; false (logged) when the file or frame is missing.
     static bool loadTextureInto(Scale9Sprite *renderer, const std::string &file, TextureResType type);
+    // The same, noting the file in `record` whether or not it loads.
+    static bool loadTextureInto(Scale9Sprite *renderer, ResourceData &record, const std::string &file,
+                                TextureResType type);
+    // A plain (not nine-slice) image renderer added as a protected child; null when none can be made.
+    Scale9Sprite *addPlainRenderer();
 
     void updateBrightState();
     void dispatchTouchEvent(TouchEventType type);

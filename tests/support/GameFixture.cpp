@@ -16,6 +16,7 @@
 void ResetGameState() {
     GlobalSchedule::Stop();
     RuntimeInfo::SharedRuntimeInfo()->Clear();
+    RuntimeInfo::SharedNeedsCollection()->ClearNeeds();
     ViewManager::SharedLayoutManager()->Clear();
     ScreenManager::SharedSceneManager()->Clear();
     FsmScheduler::SharedFsmScheduler()->Clear();

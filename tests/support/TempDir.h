@@ -3,10 +3,11 @@
 // object goes.
 #include <string>
 
+#include "engine/testing/TempFolder.h"
+
 class TempDir {
 public:
     TempDir();
-    ~TempDir();
     TempDir(const TempDir &) = delete;
     TempDir &operator=(const TempDir &) = delete;
 
@@ -14,5 +15,6 @@ public:
     const std::string &path() const { return path_; }
 
 private:
+    engine::TempFolder folder_;
     std::string path_;
 };

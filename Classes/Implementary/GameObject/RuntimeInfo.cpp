@@ -7,8 +7,8 @@
 #include "Implementary/Data/Dynamic/RoomList.h"
 #include "Implementary/Data/Dynamic/UserInfo.h"
 #include "Implementary/GameObject/EGameFsmState.h"
-#include "Implementary/GameObject/GamePositiveObject.h"
 #include "Implementary/GameObject/Goods/GameGood.h"
+#include "Implementary/GameObject/Prop/GameProp.h"
 #include "Implementary/GameObject/Role/ERoleFsmState.h"
 #include "Implementary/GameObject/Role/GameRole.h"
 #include "Implementary/Screen/ScreenManager.h"
@@ -263,7 +263,7 @@ void RuntimeInfo::game_shower_enter(BaseState *) {
 }
 
 void RuntimeInfo::game_shower_exit(BaseState *) {
-    GamePositiveObject *prop = prop_collection_.cur_game_prop_;
+    auto *prop = prop_collection_.cur_game_prop_;
     prop_collection_.cur_game_prop_ = nullptr;
     if (prop) prop->GoActive();
     prop_collection_.ResetPropsSlotTarget(kPropSubTypeLively, false);

@@ -26,6 +26,11 @@ public:
     void HandleMiniGameResult(int result);
     bool in_mini_game() const { return in_mini_game_; }
 
+    // Kept here for the world objects, which write and read them: the prop type of the care tool
+    // touched last (-1000 before any) and a mark the tools leave for the pet's slots.
+    int touch_prop_type_ = -1000;
+    int touch_prop_mark_ = 0;
+
 private:
     ScreenManager() = default;
     ~ScreenManager() override = default;

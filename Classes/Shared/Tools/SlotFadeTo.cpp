@@ -1,17 +1,10 @@
 #include "Shared/Tools/SlotFadeTo.h"
 
 #include "Shared/Tools/FailedCheck.h"
-#include "engine/anim/SkeletonSlot.h"
-
-namespace {
-
-// All slot actions report under one source name.
-const char *const kSource = "Classes/Shared/Tools/SpineAction";
-
-}  // namespace
+#include "Shared/Tools/SlotActionHelper.h"
 
 SlotFadeTo *SlotFadeTo::Create(engine::SkeletonSlot *slot, float time, uint8_t opacity) {
-    if (!slot) WriteFailedCheck(kSource, __func__, __LINE__);
+    if (!slot) WriteFailedCheck(kSlotActionSource, __func__, __LINE__);
     SlotFadeTo *action = new SlotFadeTo();
     action->slot_ = slot;
     return autoreleaseOrNull(action, action->initWithDuration(time, opacity));
@@ -24,19 +17,13 @@ SlotFadeTo *SlotFadeTo::clone() const {
 void SlotFadeTo::startWithTarget(engine::Node *target) {
     ActionInterval::startWithTarget(target);
     if (!slot_) {
-        WriteFailedCheck(kSource, __func__, __LINE__);
+        WriteFailedCheck(kSlotActionSource, __func__, __LINE__);
         return;
     }
-    float alpha = slot_->color.a;
-    alpha = alpha < 0.0f ? 0.0f : (alpha > 1.0f ? 1.0f : alpha);
-    from_opacity_ = static_cast<uint8_t>(alpha * 255.0f);
+    from_opacity_ = GetSlotOpacity(slot_);
 }
 
 void SlotFadeTo::update(float progress) {
     if (!slot_) return;
-    float opacity = static_cast<float>(from_opacity_) +
-                    (static_cast<float>(to_opacity_) - static_cast<float>(from_opacity_)) * progress;
-    // Eased progress may swing past the ends; an alpha stays within 0..1.
-    opacity = opacity < 0.0f ? 0.0f : (opacity > 255.0f ? 255.0f : opacity);
-    slot_->color.a = opacity / 255.0f;
+    SetSlotOpacity(slot_, from_opacity_, to_opacity_, progress);
 }

@@ -1,18 +1,10 @@
 #include "Shared/Tools/SlotMoveBy.h"
 
 #include "Shared/Tools/FailedCheck.h"
-#include "engine/anim/SkeletonBone.h"
-#include "engine/anim/SkeletonSlot.h"
-
-namespace {
-
-// All slot actions report under one source name.
-const char *const kSource = "Classes/Shared/Tools/SpineAction";
-
-}  // namespace
+#include "Shared/Tools/SlotActionHelper.h"
 
 SlotMoveBy *SlotMoveBy::Create(engine::SkeletonSlot *slot, float time, const engine::Vec2 &offset) {
-    if (!slot) WriteFailedCheck(kSource, __func__, __LINE__);
+    if (!slot) WriteFailedCheck(kSlotActionSource, __func__, __LINE__);
     SlotMoveBy *action = new SlotMoveBy();
     action->slot_ = slot;
     return autoreleaseOrNull(action, action->initWithDuration(time, offset));
@@ -29,24 +21,13 @@ SlotMoveBy *SlotMoveBy::reverse() const {
 void SlotMoveBy::startWithTarget(engine::Node *target) {
     ActionInterval::startWithTarget(target);
     if (!slot_) {
-        WriteFailedCheck(kSource, __func__, __LINE__);
+        WriteFailedCheck(kSlotActionSource, __func__, __LINE__);
         return;
     }
-    const engine::SkeletonBone *bone = slot_->getBone();
-    start_position_ = engine::Vec2(bone->x, bone->y);
-    previous_position_ = start_position_;
-    end_position_ = start_position_ + position_delta_;
+    startFrom(GetSlotBonePosition(slot_));
 }
 
 void SlotMoveBy::update(float progress) {
     if (!slot_) return;
-    engine::SkeletonBone *bone = slot_->getBone();
-    const engine::Vec2 outside = engine::Vec2(bone->x, bone->y) - previous_position_;
-    start_position_ += outside;
-    end_position_ += outside;
-    const engine::Vec2 position =
-        progress == 1.0f ? end_position_ : start_position_ + position_delta_ * progress;
-    bone->x = position.x;
-    bone->y = position.y;
-    previous_position_ = position;
+    SetSlotBonePosition(slot_, followedPosition(GetSlotBonePosition(slot_), progress));
 }

@@ -1,18 +1,12 @@
 #include "Shared/Tools/SlotRatateBy.h"
 
 #include "Shared/Tools/FailedCheck.h"
+#include "Shared/Tools/SlotActionHelper.h"
 #include "engine/anim/SkeletonBone.h"
 #include "engine/anim/SkeletonSlot.h"
 
-namespace {
-
-// All slot actions report under one source name.
-const char *const kSource = "Classes/Shared/Tools/SpineAction";
-
-}  // namespace
-
 SlotRatateBy *SlotRatateBy::Create(engine::SkeletonSlot *slot, float time, float angle) {
-    if (!slot) WriteFailedCheck(kSource, __func__, __LINE__);
+    if (!slot) WriteFailedCheck(kSlotActionSource, __func__, __LINE__);
     SlotRatateBy *action = new SlotRatateBy();
     action->slot_ = slot;
     return autoreleaseOrNull(action, action->initWithDuration(time, engine::Vec3(angle, angle, 0.0f), false));
@@ -29,7 +23,7 @@ SlotRatateBy *SlotRatateBy::reverse() const {
 void SlotRatateBy::startWithTarget(engine::Node *target) {
     ActionInterval::startWithTarget(target);
     if (!slot_) {
-        WriteFailedCheck(kSource, __func__, __LINE__);
+        WriteFailedCheck(kSlotActionSource, __func__, __LINE__);
         return;
     }
     start_angle_.x = start_angle_.y = slot_->getBone()->rotation;

@@ -1,18 +1,12 @@
 #include "Shared/Tools/SlotScaleTo.h"
 
 #include "Shared/Tools/FailedCheck.h"
+#include "Shared/Tools/SlotActionHelper.h"
 #include "engine/anim/SkeletonBone.h"
 #include "engine/anim/SkeletonSlot.h"
 
-namespace {
-
-// All slot actions report under one source name.
-const char *const kSource = "Classes/Shared/Tools/SpineAction";
-
-}  // namespace
-
 SlotScaleTo *SlotScaleTo::Create(engine::SkeletonSlot *slot, float time, float scale_x, float scale_y) {
-    if (!slot) WriteFailedCheck(kSource, __func__, __LINE__);
+    if (!slot) WriteFailedCheck(kSlotActionSource, __func__, __LINE__);
     SlotScaleTo *action = new SlotScaleTo();
     action->slot_ = slot;
     return autoreleaseOrNull(action, action->initWithDuration(time, scale_x, scale_y));
@@ -25,7 +19,7 @@ SlotScaleTo *SlotScaleTo::clone() const {
 void SlotScaleTo::startWithTarget(engine::Node *target) {
     ActionInterval::startWithTarget(target);
     if (!slot_) {
-        WriteFailedCheck(kSource, __func__, __LINE__);
+        WriteFailedCheck(kSlotActionSource, __func__, __LINE__);
         return;
     }
     const engine::SkeletonBone *bone = slot_->getBone();

@@ -24,7 +24,8 @@ namespace gameobject_test {
 inline const char *kArmatureFile = R"({ "format": "armature", "fps": 60,
   "armatures": [
     { "name": "tool", "size": [100, 80], "anchor": [0.5, 0.5],
-      "bones": [ { "name": "body", "displays": [ { "type": "image", "texture": "ani/body.png", "size": [100, 80] } ] },
+      "bones": [ { "name": "body",
+                   "displays": [ { "type": "image", "texture": "ani/body.png", "size": [100, 80] } ] },
                  { "name": "tip", "position": [40, 0], "z": 1,
                    "displays": [ { "type": "image", "texture": "ani/tip.png", "size": [20, 20] } ] },
                  { "name": "empty", "displays": [ { "type": "none" } ] },
@@ -38,13 +39,16 @@ inline const char *kArmatureFile = R"({ "format": "armature", "fps": 60,
         { "name": "done", "frames": 6 },
         { "name": "long", "frames": 20 } ] },
     { "name": "target", "size": [60, 60], "anchor": [0.5, 0.5],
-      "bones": [ { "name": "body", "displays": [ { "type": "image", "texture": "ani/t.png", "size": [60, 60] } ] } ],
+      "bones": [ { "name": "body",
+                   "displays": [ { "type": "image", "texture": "ani/t.png", "size": [60, 60] } ] } ],
       "movements": [
         { "name": "t_hit", "frames": 12,
-          "events": [ { "frame": 2, "name": "start" }, { "frame": 6, "name": "sign" }, { "frame": 10, "name": "end" } ] },
+          "events": [ { "frame": 2, "name": "start" }, { "frame": 6, "name": "sign" },
+                      { "frame": 10, "name": "end" } ] },
         { "name": "t_done", "frames": 6 } ] },
     { "name": "spark", "size": [10, 10],
-      "bones": [ { "name": "core", "displays": [ { "type": "image", "texture": "ani/s.png", "size": [10, 10] } ] } ],
+      "bones": [ { "name": "core",
+                   "displays": [ { "type": "image", "texture": "ani/s.png", "size": [10, 10] } ] } ],
       "movements": [ { "name": "spin", "frames": 4, "loop": true } ] } ] })";
 
 enum AniId {

@@ -13,6 +13,7 @@
 #include "Implementary/GameObject/Monster/GameMonster.h"
 #include "Implementary/GameObject/Monster/MonsterCollection.h"
 #include "Implementary/GameObject/RuntimeInfo.h"
+#include "Shared/Tools/Fsm.h"
 #include "Shared/Tools/GlobalSchedule.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Log.h"
@@ -72,20 +73,23 @@ protected:
         std::string text = "[";
         for (int id = 1; id <= kGameMonsterCount; ++id) {
             auto row = rows.find(id);
-            text += (id > 1 ? ",\n" : "\n") + (row != rows.end() ? row->second : MonsterRow(id, 0, "{0,0,0,0}", "[]"));
+            text += (id > 1 ? ",\n" : "\n") +
+                    (row != rows.end() ? row->second : MonsterRow(id, 0, "{0,0,0,0}", "[]"));
         }
         files_.Write(FixtureFiles::TableFile(kMonsterTable), text + "\n]");
     }
 
-    // The launch's tables, saved state and world objects.
-    void Launch() const {
+    // The launch's tables, saved state and world objects; what the launch logged is dropped unless
+    // the test is about it (the fixture's tables have no props, for one).
+    void Launch(bool clear_log = true) const {
         ASSERT_TRUE(ConfigManager::SharedConfigManager()->LoadConfig());
         ASSERT_TRUE(UserInfo::SharedUserInfo()->Initialize());
+        if (clear_log) engine::Log::clear();
     }
 
     // The play screen's room stage: the pet on a running scene and every monster bound to it, then
     // readied and activated as the pet's arrival does, with a few frames for the machines to enter.
-    void BuildStage() {
+    void BuildStage(bool clear_log = true) {
         scene_ = engine::Scene::create();
         engine::Director::getInstance()->runWithScene(scene_);
         harness_.step();
@@ -95,12 +99,24 @@ protected:
         pet_->setPosition(kPetPosition);
         pet_->setScale(kPetScale);
         scene_->addChild(pet_);
+        Bind();
+        Arrive();
+        if (clear_log) engine::Log::clear();
+    }
+
+    // Every monster bound to the pet, as the room stage does when it is built.
+    void Bind() {
         for (int type = 0; type < kGameMonsterCount; ++type) {
             const EGameMonsterType monster_type = static_cast<EGameMonsterType>(type);
             if (GameMonster *monster = Monster(type)) monster->InitMonster(monster_type, pet_, true);
         }
+    }
+
+    // The room stage closed and built again: new machines, and the pet arrives.
+    void Rebuild() {
+        RuntimeInfo::SharedMonsterCollection()->MonstersClear();
+        Bind();
         Arrive();
-        engine::Log::clear();
     }
 
     // The pet's arrival: every monster readied, then activated, and a frame for the machines.

@@ -185,13 +185,13 @@ TEST_F(PlayViewsTest, ClosingTheViewsResetsTheEconomyAndClearsWhatTheyBound) {
     EXPECT_EQ(GameLines("GamePhotography::RefreshData").size(), 1u);
     EXPECT_EQ(hub()->game_state(), kGameStateRoleComing) << "the room stage's Reset opened it again";
     EXPECT_FALSE(RuntimeInfo::SharedNeedsCollection()->need_active());
-    EXPECT_EQ(FailedChecks(), 0u);
+    EXPECT_TRUE(GameLines("Screen/Play/").empty()) << "the views found what they needed";
 }
 
 TEST_F(PlayViewsTest, AViewBuiltWithoutARootIsLogged) {
     GamePhotography *photography = GamePhotography::Create();
     photography->InitView(nullptr);
-    EXPECT_EQ(FailedChecks(), 1u);
+    EXPECT_EQ(GameLines("Screen/Play/GameView function:InitView").size(), 1u);
     EXPECT_EQ(photography->root(), nullptr);
 }
 

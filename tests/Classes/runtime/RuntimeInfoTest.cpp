@@ -4,27 +4,27 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "AppInit.h"
 #include "Implementary/Data/ConfigManager.h"
+#include "Implementary/Data/Dynamic/RewardInfo.h"
+#include "Implementary/Data/Dynamic/RewardList.h"
 #include "Implementary/Data/Dynamic/UserInfo.h"
 #include "Implementary/Data/Static/StaticMonsterTbl.h"
 #include "Implementary/Data/Static/StaticPropTbl.h"
 #include "Implementary/Data/Static/StaticRewardTbl.h"
-#include "Implementary/Data/Dynamic/RewardInfo.h"
-#include "Implementary/Data/Dynamic/RewardList.h"
 #include "Implementary/GameObject/EGameFsmState.h"
-#include "Implementary/GameObject/GameNegativeObject.h"
-#include "Implementary/GameObject/GamePositiveObject.h"
 #include "Implementary/GameObject/Goods/GameGood.h"
+#include "Implementary/GameObject/Prop/GameProp.h"
 #include "Implementary/GameObject/Reward/GameReward.h"
 #include "Implementary/GameObject/Role/GameRole.h"
 #include "Implementary/GameObject/RuntimeInfo.h"
 #include "Shared/Tools/BaseState.h"
 #include "Shared/Tools/Fsm.h"
-#include "Shared/Tools/GlobalSchedule.h"
 #include "Shared/Tools/FsmScheduler.h"
+#include "Shared/Tools/GlobalSchedule.h"
 #include "Shared/Tools/NativeState.h"
 #include "engine/core/Application.h"
 #include "engine/platform/FileUtils.h"
@@ -58,8 +58,8 @@ private:
     int *releases_;
 };
 
-// A held prop that reports going back to active.
-class RecordingProp : public GamePositiveObject {
+// A held prop that reports going back to active; of whatever class the held-prop slot holds.
+class RecordingProp : public std::remove_pointer_t<decltype(PropCollection::cur_game_prop_)> {
 public:
     explicit RecordingProp(int *activations) : activations_(activations) {}
     void GoActive() override { ++*activations_; }
@@ -146,7 +146,7 @@ TEST_F(RuntimeInfoTest, EachRoomIsEnteredByItsStateAndSendsThePetToItsRoleState)
         int role_state;
     };
     const Case cases[] = {
-        {kRoomInteractive, 3, 3}, {kRoomShower, 4, 4}, {kRoomPhotography, 5, 5},
+        {kRoomInteractive, 3, 3}, {kRoomShower, 4, 4},  {kRoomPhotography, 5, 5},
         {kRoomDressup, 6, 6},     {kRoomKitchen, 7, 7},
     };
     GameRole *pet = ChoosePet(0);
@@ -181,10 +181,8 @@ TEST_F(RuntimeInfoTest, OnlyLeavingTheToyRoomForAnotherRoomMakesTheGoodsUntoucha
         bool touchable_after;
     };
     const Case cases[] = {
-        {kGameStateInteractive, kRoomInteractive, true},
-        {kGameStateInteractive, kRoomShower, false},
-        {kGameStateInteractive, kRoomKitchen, false},
-        {kGameStateRoleComing, kRoomShower, true},
+        {kGameStateInteractive, kRoomInteractive, true}, {kGameStateInteractive, kRoomShower, false},
+        {kGameStateInteractive, kRoomKitchen, false},    {kGameStateRoleComing, kRoomShower, true},
         {kGameStateShower, kRoomDressup, true},
     };
     const std::vector<GameGood *> &goods = RuntimeInfo::SharedGoodCollection()->game_goods();
@@ -231,13 +229,15 @@ TEST_F(RuntimeInfoTest, TheRoomHandlersDoNothingWithoutAPetOrAHeldObject) {
     }
     game_fsm()->GoState(kGameStatePass);
     harness_.step(1);
-    EXPECT_EQ(FailedChecks(), 0u);
+    EXPECT_TRUE(GameLines("GameObject/RuntimeInfo function:").empty());
 }
 
 TEST_F(RuntimeInfoTest, ClearReleasesTheWorldObjectsButKeepsTheGameMachine) {
     RuntimeInfo::SharedEconomyManager()->UpdateUserProgress(6);
-    RuntimeInfo::SharedGoodCollection()->cur_game_good_ = RuntimeInfo::SharedGoodCollection()->game_goods()[0];
-    RuntimeInfo::SharedPropCollection()->cur_game_prop_ = RuntimeInfo::SharedPropCollection()->game_props()[0];
+    RuntimeInfo::SharedGoodCollection()->cur_game_good_ =
+        RuntimeInfo::SharedGoodCollection()->game_goods()[0];
+    RuntimeInfo::SharedPropCollection()->cur_game_prop_ =
+        RuntimeInfo::SharedPropCollection()->game_props()[0];
     ChoosePet(1);
     Fsm *machine = game_fsm();
 
@@ -278,35 +278,55 @@ TEST_F(RuntimeInfoTest, PauseAndResumeSetAndClearThePausedFlag) {
     EXPECT_FALSE(hub()->paused());
 }
 
+// The entry at the index, or null outside the vector.
+template <typename T>
+const void *EntryAt(const std::vector<T *> &entries, int index) {
+    return index >= 0 && static_cast<size_t>(index) < entries.size() ? entries[index] : nullptr;
+}
+
 TEST_F(RuntimeInfoTest, LookupsOutsideTheCollectionsAnswerNullAndOnlyTooLargeOnesAreLogged) {
     struct Case {
-        const char *what;
+        std::string what;
         int index;
-        bool found;
         bool logged;
     };
     const Case cases[] = {
-        {"prop", 0, true, false},      {"prop", 15, true, false},    {"prop", 16, false, true},
-        {"prop", -1, false, false},    {"mission", 0, false, false}, {"mission", 52, false, true},
-        {"reward", 0, false, false},   {"reward", 19, false, true},  {"reward", -1, false, false},
-        {"monster", 77, true, false},  {"good", 6, false, true},
+        {"prop", 0, false},    {"prop", 15, false},    {"prop", 16, true},    {"prop", -1, false},
+        {"mission", 0, false}, {"mission", 52, true},  {"reward", 0, false},  {"reward", 19, true},
+        {"reward", -1, false}, {"monster", 77, false}, {"monster", 78, true}, {"good", 5, false},
+        {"good", 6, true},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.what) + " " + std::to_string(c.index));
+        SCOPED_TRACE(c.what + " " + std::to_string(c.index));
         const size_t checks_before = FailedChecks();
         const void *found = nullptr;
-        const std::string what = c.what;
-        if (what == "prop") found = RuntimeInfo::SharedPropCollection()->game_prop(static_cast<EGamePropType>(c.index));
-        if (what == "mission")
-            found = RuntimeInfo::SharedMissionCollection()->game_mission(static_cast<EGameMissionType>(c.index));
-        if (what == "reward")
+        const void *expected = nullptr;
+        if (c.what == "prop") {
+            found = RuntimeInfo::SharedPropCollection()->game_prop(static_cast<EGamePropType>(c.index));
+            expected = EntryAt(RuntimeInfo::SharedPropCollection()->game_props(), c.index);
+        } else if (c.what == "mission") {
+            found =
+                RuntimeInfo::SharedMissionCollection()->game_mission(static_cast<EGameMissionType>(c.index));
+            expected = EntryAt(RuntimeInfo::SharedMissionCollection()->game_missions(), c.index);
+        } else if (c.what == "reward") {
             found = RuntimeInfo::SharedRewardCollection()->game_reward(static_cast<ERewardType>(c.index));
-        if (what == "monster")
-            found = RuntimeInfo::SharedMonsterCollection()->game_monster(static_cast<EGameMonsterType>(c.index));
-        if (what == "good") found = RuntimeInfo::SharedGoodCollection()->game_good(static_cast<EGameGoodType>(c.index));
-        EXPECT_EQ(found != nullptr, c.found);
+            expected = EntryAt(RuntimeInfo::SharedRewardCollection()->game_rewards(), c.index);
+        } else if (c.what == "monster") {
+            found =
+                RuntimeInfo::SharedMonsterCollection()->game_monster(static_cast<EGameMonsterType>(c.index));
+            expected = EntryAt(RuntimeInfo::SharedMonsterCollection()->game_monsters(), c.index);
+        } else {
+            found = RuntimeInfo::SharedGoodCollection()->game_good(static_cast<EGameGoodType>(c.index));
+            expected = EntryAt(RuntimeInfo::SharedGoodCollection()->game_goods(), c.index);
+        }
+        EXPECT_EQ(found, expected);
         EXPECT_EQ(FailedChecks() - checks_before, c.logged ? 1u : 0u);
     }
+    EXPECT_EQ(RuntimeInfo::SharedPropCollection()->game_props().size(), 16u);
+    EXPECT_EQ(RuntimeInfo::SharedMonsterCollection()->game_monsters().size(), 78u);
+    EXPECT_EQ(RuntimeInfo::SharedGoodCollection()->game_goods().size(), 6u);
+    EXPECT_TRUE(RuntimeInfo::SharedMissionCollection()->game_missions().empty());
+    EXPECT_TRUE(RuntimeInfo::SharedRewardCollection()->game_rewards().empty());
 }
 
 TEST_F(RuntimeInfoTest, AShakeIsAYDifferenceAboveTheThresholdFromTheFirstReference) {
@@ -327,7 +347,8 @@ TEST_F(RuntimeInfoTest, AShakeIsAYDifferenceAboveTheThresholdFromTheFirstReferen
         {-1.0, true},
         {0.5, false},
     };
-    for (const Case &c : cases) EXPECT_EQ(hub()->is_shake(engine::Acceleration{0.0, c.y, 0.0, 4.0}), c.shake) << c.y;
+    for (const Case &c : cases)
+        EXPECT_EQ(hub()->is_shake(engine::Acceleration{0.0, c.y, 0.0, 4.0}), c.shake) << c.y;
 
     hub()->stop_acc();
     EXPECT_FALSE(hub()->is_shake(engine::Acceleration{0.0, 5.0, 0.0, 5.0}));
@@ -342,7 +363,8 @@ TEST_F(RuntimeInfoTest, TheRatingQuestionComesEveryFifthCallUntilTheGameIsRated)
     while (!hub()->IsNeedRate()) ASSERT_LT(++calls, 5);
     std::vector<bool> answers;
     for (int i = 0; i < 10; ++i) answers.push_back(hub()->IsNeedRate());
-    EXPECT_EQ(answers, std::vector<bool>({false, false, false, false, true, false, false, false, false, true}));
+    EXPECT_EQ(answers,
+              std::vector<bool>({false, false, false, false, true, false, false, false, false, true}));
 
     UserInfo::SharedUserInfo()->RateGame();
     for (int i = 0; i < 10; ++i) EXPECT_FALSE(hub()->IsNeedRate());
@@ -390,7 +412,8 @@ protected:
 
 TEST_F(RuntimeSampleLaunchTest, LaunchOnTheSampleDataCreatesEveryWorldObject) {
     std::string source = __FILE__;
-    engine::FileUtils::getInstance()->setResourceRoot(source.substr(0, source.rfind("/tests/")) + "/Resources/");
+    engine::FileUtils::getInstance()->setResourceRoot(source.substr(0, source.rfind("/tests/")) +
+                                                      "/Resources/");
     GameApplicationInit();
     app_.reset(engine::Application::getInstance());
     ASSERT_TRUE(app_->applicationDidFinishLaunching()) << ConfigManager::SharedConfigManager()->failure();

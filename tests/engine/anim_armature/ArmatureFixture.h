@@ -15,6 +15,7 @@
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
+#include "support/LogCount.h"
 
 namespace armature_test {
 
@@ -91,12 +92,6 @@ protected:
         engine::Director::getInstance()->mainLoop(seconds);
     }
 
-    static size_t errorCount() {
-        size_t count = 0;
-        for (const engine::LogEntry &entry : engine::Log::entries())
-            count += entry.level == engine::LogLevel::Error ? 1 : 0;
-        return count;
-    }
 
     engine::Harness harness_;
     engine::Scene *scene_ = nullptr;

@@ -15,6 +15,7 @@
 #include "engine/render/Image.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
+#include "support/LogCount.h"
 
 namespace skeleton_test {
 
@@ -93,12 +94,6 @@ protected:
         return frame_;
     }
 
-    static size_t errorCount() {
-        size_t count = 0;
-        for (const engine::LogEntry &entry : engine::Log::entries())
-            count += entry.level == engine::LogLevel::Error ? 1 : 0;
-        return count;
-    }
 
     engine::Harness harness_;
     engine::Scene *scene_ = nullptr;

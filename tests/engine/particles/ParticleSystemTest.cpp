@@ -11,6 +11,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
+#include "support/LogCount.h"
 
 using engine::ParticleSystem;
 
@@ -45,12 +46,6 @@ protected:
         return -1;
     }
 
-    static size_t errorCount() {
-        size_t count = 0;
-        for (const engine::LogEntry &entry : engine::Log::entries())
-            count += entry.level == engine::LogLevel::Error ? 1 : 0;
-        return count;
-    }
 
     engine::Harness harness_;
     engine::Scene *scene_ = nullptr;

@@ -3,19 +3,13 @@
 #include "TempFolder.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "support/LogCount.h"
 
 using engine::FileUtils;
 using engine::Log;
 using namespace platform_test;
 
 namespace {
-
-size_t errorCount() {
-    size_t count = 0;
-    for (const engine::LogEntry &entry : Log::entries())
-        count += entry.level == engine::LogLevel::Error ? 1 : 0;
-    return count;
-}
 
 // A resource folder with a writable folder and a "secret" file beside it, outside both.
 class FileUtilsTest : public ::testing::Test {

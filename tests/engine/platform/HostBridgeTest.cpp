@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/HostBridge.h"
 #include "engine/platform/RecordingHost.h"
+#include "support/LogCount.h"
 
 using engine::HostBridge;
 using engine::HostValue;
@@ -12,13 +13,6 @@ using engine::RecordingHost;
 namespace {
 
 const char *kActivity = "org/example/pet/GameActivity";
-
-size_t errorCount() {
-    size_t count = 0;
-    for (const engine::LogEntry &entry : Log::entries())
-        count += entry.level == engine::LogLevel::Error ? 1 : 0;
-    return count;
-}
 
 class HostBridgeTest : public ::testing::Test {
 protected:

@@ -1,43 +1,21 @@
 #pragma once
 // A fresh folder under the system's temporary directory, removed with everything in it at the
-// end of the test.
-#include <ftw.h>
+// end of the test. Path without a trailing '/'.
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <vector>
+
+#include "engine/testing/TempFolder.h"
 
 namespace platform_test {
 
-class TempFolder {
+class TempFolder : public engine::TempFolder {
 public:
-    TempFolder() {
-        const char *tmp = std::getenv("TMPDIR");
-        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/platform-test-XXXXXX";
-        std::vector<char> buffer(pattern.begin(), pattern.end());
-        buffer.push_back('\0');
-        if (mkdtemp(buffer.data())) path_ = buffer.data();
-    }
-    ~TempFolder() {
-        if (!path_.empty()) nftw(path_.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
-    }
-    TempFolder(const TempFolder &) = delete;
-    TempFolder &operator=(const TempFolder &) = delete;
+    TempFolder() : engine::TempFolder("platform-test-") {}
 
-    // Without a trailing '/'.
-    const std::string &path() const { return path_; }
-    std::string operator/(const std::string &name) const { return path_ + "/" + name; }
-
-private:
-    static int removeEntry(const char *path, const struct stat *, int, struct FTW *) {
-        std::remove(path);
-        return 0;
-    }
-
-    std::string path_;
+    std::string operator/(const std::string &name) const { return path() + "/" + name; }
 };
 
 inline void writeFile(const std::string &path, const std::string &text) {

@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
+#include "support/LogCount.h"
 
 using engine::FileUtils;
 using engine::Log;
@@ -16,13 +17,6 @@ using engine::Value;
 using namespace platform_test;
 
 namespace {
-
-size_t errorCount() {
-    size_t count = 0;
-    for (const engine::LogEntry &entry : Log::entries())
-        count += entry.level == engine::LogLevel::Error ? 1 : 0;
-    return count;
-}
 
 // A settings store in its own writable folder; reopen() plays a new process on the same folder.
 class UserDefaultTest : public ::testing::Test {

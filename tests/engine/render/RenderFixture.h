@@ -1,12 +1,10 @@
 #pragma once
 // A resource root in a fresh temporary folder, with every render singleton made anew per test and
 // the error lines of the log counted.
-#include <ftw.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -18,18 +16,16 @@
 #include "engine/render/Image.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "engine/testing/TempFolder.h"
+#include "support/LogCount.h"
 
 namespace render_test {
 
 class RenderFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char *tmp = std::getenv("TMPDIR");
-        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/render-test-XXXXXX";
-        std::vector<char> buffer(pattern.begin(), pattern.end());
-        buffer.push_back('\0');
-        ASSERT_NE(mkdtemp(buffer.data()), nullptr);
-        root_ = buffer.data();
+        ASSERT_FALSE(folder_.path().empty());
+        root_ = folder_.path();
         resetSingletons();
         engine::FileUtils::getInstance()->setResourceRoot(root_);
         engine::Log::setEchoToStderr(false);
@@ -39,7 +35,6 @@ protected:
         resetSingletons();
         engine::Log::clear();
         engine::Log::setEchoToStderr(true);
-        nftw(root_.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
     }
 
     static void resetSingletons() { engine::resetAll(); }
@@ -82,12 +77,6 @@ protected:
         ASSERT_TRUE(image.saveToFile(path(name)));
     }
 
-    static size_t errorCount() {
-        size_t count = 0;
-        for (const engine::LogEntry &entry : engine::Log::entries())
-            count += entry.level == engine::LogLevel::Error ? 1 : 0;
-        return count;
-    }
     // The one error line logged since the last clear, or "" when there is not exactly one.
     static std::string onlyError() {
         std::string text;
@@ -100,13 +89,8 @@ protected:
         return count == 1 ? text : "";
     }
 
+    engine::TempFolder folder_{"render-test-"};
     std::string root_;
-
-private:
-    static int removeEntry(const char *p, const struct stat *, int, struct FTW *) {
-        std::remove(p);
-        return 0;
-    }
 };
 
 }  // namespace render_test

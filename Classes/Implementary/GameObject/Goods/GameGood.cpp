@@ -12,6 +12,11 @@ GameGood::GameGood() {
 
 GameGood::~GameGood() = default;
 
+bool GameGood::IsGoodClear(GameProp *) {
+    if (!fsm_ || IsOnReady()) return true;
+    return IsOnHit();
+}
+
 void GameGood::OnRelease() {
     if (!OnReleaseMoment()) return;
     SetVisible(true);

@@ -60,7 +60,8 @@ void GameMission::regist_fsm() {
         {kMissionStateAccept, &GameMission::state_accept_enter, &GameMission::state_accept_exit},
         {kMissionStateFulfil, &GameMission::state_fulfil_enter, &GameMission::state_fulfil_exit},
         {kMissionStateCommit, &GameMission::state_commit_enter, &GameMission::state_commit_exit},
-        {kMissionStateCoolingDown, &GameMission::state_coolingdown_enter, &GameMission::state_coolingdown_exit},
+        {kMissionStateCoolingDown, &GameMission::state_coolingdown_enter,
+         &GameMission::state_coolingdown_exit},
     };
     for (const Handlers &entry : handlers) {
         NativeState *state = fsm_->AddNativeState(entry.state_id);
@@ -159,7 +160,8 @@ void GameMission::Tick(float dt) {
     mission_info_->Tick(dt);
     // Only a cool-down that has run out starts the mission over: the remaining time of a mission in
     // another state is its full cool-down, which may be 0, and must not wipe its progress.
-    if (mission_info_->state() != MissionInfo::kStateCoolDown || !mission_info_->cooling_down_info().IsTimeOut())
+    if (mission_info_->state() != MissionInfo::kStateCoolDown ||
+        !mission_info_->cooling_down_info().IsTimeOut())
         return;
     Reset();
     mission_info_->SaveMissionInfo();

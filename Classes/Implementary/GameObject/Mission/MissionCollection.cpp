@@ -90,7 +90,8 @@ bool MissionCollection::HasMissionAccept() const {
 GameMission *MissionCollection::GetNextMission() {
     if (ready_candidates_.empty()) return nullptr;
     std::vector<int> ids(ready_candidates_.begin(), ready_candidates_.end());
-    int chosen = UserInfo::SharedUserInfo()->GetRandomList()->GetGroupMaxWeightRandom(kRandomGroupMission, ids);
+    int chosen =
+        UserInfo::SharedUserInfo()->GetRandomList()->GetGroupMaxWeightRandom(kRandomGroupMission, ids);
     auto it = std::find(ready_candidates_.begin(), ready_candidates_.end(), chosen);
     if (it == ready_candidates_.end()) return nullptr;
     ready_candidates_.erase(it);

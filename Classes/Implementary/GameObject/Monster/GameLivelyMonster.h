@@ -6,6 +6,7 @@
 // be thrown into a tool, sucked towards one, re-triggered or touched directly.
 #include "Implementary/GameObject/Monster/EGameMonsterCauseMonsterTriggerTimeType.h"
 #include "Implementary/GameObject/Monster/GameMonster.h"
+#include "Implementary/GameObject/Prop/EGamePropOnHitTimeType.h"
 
 class GameLivelyMonster : public GameMonster {
 public:
@@ -50,10 +51,6 @@ public:
         kFrameTriggerSign = 15,
         kFrameTriggerEnd = 16,
     };
-    // The moments of a hit that a lively tool hears of.
-    static constexpr int kReportStart = 4;
-    static constexpr int kReportSign = 5;
-    static constexpr int kReportEnd = 6;
     // Tag of the suck action, so it can be found and stopped.
     static constexpr int kSuckActionTag = 10000;
 
@@ -62,9 +59,9 @@ public:
     ~GameLivelyMonster() override;
 
     // Active or acting; while hit only when no animation plays or it is paused.
-    bool IsMonsterCanHit() const;
-    bool IsMonsterCanTrigger() const;
-    bool IsMonsterCanTrigger(GameProp *prop) const;
+    bool IsMonsterCanHit();
+    bool IsMonsterCanTrigger();
+    bool IsMonsterCanTrigger(GameProp *prop);
     // Events 104 and 105 whose moment (parameter 2 of the first entry) is this one.
     void CauseMonsterTrigger(EGameMonsterCauseMonsterTriggerTimeType moment);
 
@@ -169,9 +166,9 @@ private:
     // Event 101 names the prop.
     bool NamesProp(GameProp *prop) const;
     // No animation plays, or the one that does is paused.
-    bool IsAniFree() const;
+    bool IsAniFree();
     // The counterpart's report of a moment, when it is a lively tool.
-    void ReportToProp(int moment);
+    void ReportToProp(EGamePropOnHitTimeType moment);
     // The pet at a 1-based position of the pets' random order plays the animation of parameter 2;
     // false when the position names no pet.
     bool PlayRoleAniOfEvent(int event_id);
@@ -179,4 +176,6 @@ private:
     void ThrowArrive(int prop_type);
 
     bool is_action_running_ = false;
+    // Event 121 is making its prop hit again.
+    bool prop_hit_running_ = false;
 };

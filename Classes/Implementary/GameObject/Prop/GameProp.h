@@ -5,12 +5,14 @@
 // rectangle test that finds them, the lock badge and unlock flow, the order in which the care tools
 // open, the done sign, the touch gate that reports the picked prop to the pet's needs, and the row's
 // scripted events.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "Implementary/Data/EGameMissionType.h"
 #include "Implementary/Data/EGameMonsterType.h"
 #include "Implementary/Data/EGamePropType.h"
+#include "Implementary/Data/EGameRoleType.h"
 #include "Implementary/GameObject/GamePositiveObject.h"
 #include "Implementary/GameObject/Prop/PropTargetCountInfo.h"
 #include "Implementary/GameObject/Prop/PropTargetInfo.h"
@@ -68,7 +70,8 @@ public:
 
     // Binding by the tool menu: to a widget (wardrobe), or to an armature with its lock badge,
     // completion node and panel (care tools). The badge and the completion node may be null.
-    virtual void InitProp(EGamePropType type, engine::ui::Widget *widget, engine::Node *lock_badge, bool record);
+    virtual void InitProp(EGamePropType type, engine::ui::Widget *widget, engine::Node *lock_badge,
+                          bool record);
     virtual void InitProp(EGamePropType type, engine::Armature *armature, engine::Node *lock_badge,
                           engine::Node *complete_node, engine::ui::Layout *panel, bool record);
     virtual void Sleep();
@@ -114,8 +117,14 @@ public:
     const std::vector<PropTargetInfo> &targets_info() const { return targets_info_; }
     // A kind still waiting for its own behaviour: the collection's bulk calls pass it by.
     virtual bool is_placeholder() const { return false; }
+    // The current pet (EGameRoleType), kGameRoleNone without one.
+    static EGameRoleType CurrentRoleType();
     // The counterpart is forgotten (another tool sends this one home).
     void ClearCounterpart() { negative_ = nullptr; }
+    // A call action for the engine that reaches this prop only while it lives.
+    engine::CallFunc *SelfCall(const std::function<void(GameProp *)> &function);
+    // Audio of the row's sound slot (EItemSoundType), -1 without one.
+    int SoundOf(int slot) const;
 
     // Use order.
     int use_order() const;
@@ -224,12 +233,8 @@ protected:
     static bool CountsById(int id);
     // The first entry of that kind and id, whether it counts or not.
     PropTargetInfo *FindTargetInfo(EGameObjectType type, int id);
-    // Audio of the row's sound slot, -1 without one.
-    int SoundOf(int slot) const;
     void PlaySound(int slot, bool remember) const;
     void RockSelf(bool stop_others);
-    // A delayed call on the node, dropped when this prop goes first.
-    void DelayOnNode(engine::Node *node, float delay, void (GameProp::*method)());
     void CheckRoomComplete();
     void CreditCompleteProgress();
 

@@ -39,7 +39,8 @@ GameReward::GameReward() {
 
 GameReward::~GameReward() = default;
 
-void GameReward::InitReward(engine::ui::ImageView *image, engine::ui::ImageView *icon, const ERewardType &type) {
+void GameReward::InitReward(engine::ui::ImageView *image, engine::ui::ImageView *icon,
+                            const ERewardType &type) {
     InitObj(image, true);
     icon_ = icon;
     reward_type_ = type;
@@ -135,7 +136,8 @@ void GameReward::state_idle_exit(BaseState *) {}
 
 void GameReward::state_alive_enter(BaseState *) {
     SetOpacity(255);
-    if (second_armature_) AnimationTools::SharedAnimationTools()->PlayAnimation(second_armature_, kAliveAniId);
+    if (second_armature_)
+        AnimationTools::SharedAnimationTools()->PlayAnimation(second_armature_, kAliveAniId);
     if (fsm_) fsm_->HandleEvent(kEventShowUi);
 }
 

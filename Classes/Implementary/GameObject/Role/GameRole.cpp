@@ -8,9 +8,8 @@
 
 namespace {
 
-const int kRoleStates[] = {kRoleStateReady,       kRoleStateAlive,   kRoleStateInteractive,
-                           kRoleStateShower,      kRoleStatePhotography, kRoleStateDressup,
-                           kRoleStateCompetition};
+const int kRoleStates[] = {kRoleStateReady,       kRoleStateAlive,   kRoleStateInteractive, kRoleStateShower,
+                           kRoleStatePhotography, kRoleStateDressup, kRoleStateCompetition};
 
 }  // namespace
 

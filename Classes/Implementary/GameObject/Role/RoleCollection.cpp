@@ -31,7 +31,8 @@ void RoleCollection::ClearGameRole() {
 
 GameRole *RoleCollection::game_role(const EGameRoleType &type) const {
     GameRole *role = nullptr;
-    if (type >= 0 && static_cast<size_t>(type) < game_roles_.size()) role = game_roles_[static_cast<size_t>(type)];
+    if (type >= 0 && static_cast<size_t>(type) < game_roles_.size())
+        role = game_roles_[static_cast<size_t>(type)];
     if (!role) GAME_CHECK_FAILED();
     return role;
 }

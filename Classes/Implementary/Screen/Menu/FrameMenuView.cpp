@@ -20,7 +20,8 @@ void FrameMenuView::RefreshCoinTips() {
 }
 
 void FrameMenuView::AddProgress(int points, const engine::Vec2 &from_world, const Callback &done, bool) {
-    engine::Log::debug(kGameLogTag, "FrameMenuView::AddProgress %d %g %g", points, from_world.x, from_world.y);
+    engine::Log::debug(kGameLogTag, "FrameMenuView::AddProgress %d %g %g", points, from_world.x,
+                       from_world.y);
     ++flights_;
     last_from_ = from_world;
     shown_progress_ += points;
@@ -30,6 +31,8 @@ void FrameMenuView::AddProgress(int points, const engine::Vec2 &from_world, cons
 void FrameMenuView::AutoAddCoin(int coins, const Callback &done) {
     engine::Log::debug(kGameLogTag, "FrameMenuView::AutoAddCoin %d", coins);
     if (done) done();
+    // The collected coins show, and are saved, once the animation is over.
+    RefreshCoinTips();
 }
 
 void FrameMenuView::ProgressFullEffect(const Callback &done) {
@@ -51,6 +54,16 @@ void FrameMenuView::EnterAllUI() {
 void FrameMenuView::MenuClose() {
     engine::Log::debug(kGameLogTag, "FrameMenuView::MenuClose");
     menu_expanded_ = false;
+}
+
+void FrameMenuView::EnterBtnsMenu() {
+    engine::Log::debug(kGameLogTag, "FrameMenuView::EnterBtnsMenu");
+    btns_shown_ = true;
+}
+
+void FrameMenuView::ExitBtnsMenu() {
+    engine::Log::debug(kGameLogTag, "FrameMenuView::ExitBtnsMenu");
+    btns_shown_ = false;
 }
 
 bool FrameMenuView::GetOneJigsawForRolePass() {

@@ -22,12 +22,17 @@ public:
     void RefreshCoinTips();
     // Flies the points from the world point to the bar, adds them to the bar's display, then done.
     void AddProgress(int points, const engine::Vec2 &from_world, const Callback &done, bool flag);
+    // The coin-gain animation; at its end done, then the coins shown and saved.
     void AutoAddCoin(int coins, const Callback &done);
     void ProgressFullEffect(const Callback &done);
     void ExitAllUI(bool with_coins);
     void EnterAllUI();
     // Collapses the expanded button menu.
     void MenuClose();
+    // The button row fades in and works again / fades out and stops working.
+    void EnterBtnsMenu();
+    void ExitBtnsMenu();
+    bool btns_shown() const { return btns_shown_; }
     // A pass may win a jigsaw piece; when it does, the unlock panel shows it. Answers whether it did.
     bool GetOneJigsawForRolePass();
 
@@ -45,6 +50,7 @@ private:
     FrameMenuView() = default;
 
     bool menu_expanded_ = false;
+    bool btns_shown_ = true;
     bool ui_shown_ = true;
     int shown_coins_ = 0;
     int shown_progress_ = 0;

@@ -9,7 +9,8 @@ MsgBoxView *MsgBoxView::Create() {
     return view;
 }
 
-void MsgBoxView::Show(EMsgKind kind, const std::string &text, const Callback &confirm, const Callback &cancel) {
+void MsgBoxView::Show(EMsgKind kind, const std::string &text, const Callback &confirm,
+                      const Callback &cancel) {
     // A second box replaces the first one's callbacks; those never run.
     kind_ = kind;
     text_ = text;
@@ -21,15 +22,15 @@ void MsgBoxView::Show(EMsgKind kind, const std::string &text, const Callback &co
 
 void MsgBoxView::ShowMsgWithOk(const std::string &text, const Callback &callback, bool native_ad, bool pop_ad,
                                bool pulse_video, bool hide_unlock_board) {
-    engine::Log::debug(kGameLogTag, "MsgBoxView::ShowMsgWithOk %s %d %d %d %d", text.c_str(), native_ad, pop_ad,
-                       pulse_video, hide_unlock_board);
+    engine::Log::debug(kGameLogTag, "MsgBoxView::ShowMsgWithOk %s %d %d %d %d", text.c_str(), native_ad,
+                       pop_ad, pulse_video, hide_unlock_board);
     Show(kMsgOk, text, callback, Callback());
     native_ad_ = native_ad;
     pop_ad_ = pop_ad;
 }
 
-void MsgBoxView::ShowMsgWithYN(const std::string &text, const Callback &yes, const Callback &no, bool native_ad,
-                               bool pop_ad) {
+void MsgBoxView::ShowMsgWithYN(const std::string &text, const Callback &yes, const Callback &no,
+                               bool native_ad, bool pop_ad) {
     engine::Log::debug(kGameLogTag, "MsgBoxView::ShowMsgWithYN %s %d %d", text.c_str(), native_ad, pop_ad);
     Show(kMsgYesNo, text, yes, no);
     native_ad_ = native_ad;

@@ -147,7 +147,10 @@ void GameContent::RefreshRoleNeed(const EGameMissionType &mission) {
 
 bool GameContent::FulfilRoleNeed(const EGameMissionType &mission) {
     engine::Log::debug(kGameLogTag, "GameContent::FulfilRoleNeed %d", static_cast<int>(mission));
-    return false;
+    // The need's points fly from its icon.
+    engine::Node *icon = need_icon();
+    engine::Vec2 from = icon ? icon->convertToWorldSpaceAR(engine::Vec2::ZERO) : engine::Vec2::ZERO;
+    return RuntimeInfo::SharedEconomyManager()->AddUserProgressForMission(mission, from);
 }
 
 void GameContent::EnterRolePass() {

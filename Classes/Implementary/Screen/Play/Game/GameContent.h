@@ -39,7 +39,7 @@ public:
     void EnterTips();
     void ExitTips();
     void RefreshRoleNeed(const EGameMissionType &mission);
-    // Whether progress was added; the shell adds none.
+    // Credits the need's points from the need icon; answers whether progress was added.
     bool FulfilRoleNeed(const EGameMissionType &mission);
     void EnterRolePass();
     void ExitRolePass();

@@ -3,10 +3,10 @@
 #include "Implementary/GameObject/EGameFsmState.h"
 #include "Implementary/GameObject/RuntimeInfo.h"
 #include "Shared/Tools/BaseState.h"
+#include "Shared/Tools/FailedCheck.h"
 #include "Shared/Tools/Fsm.h"
 #include "Shared/Tools/NativeState.h"
 #include "engine/base/Log.h"
-#include "Shared/Tools/FailedCheck.h"
 
 GameMenu *GameMenu::Create() {
     GameMenu *menu = new GameMenu(kViewId);

@@ -1,0 +1,219 @@
+// The unlock of a locked shop item: paying coins, watching a rewarded video the host plays, or
+// winning a mini game; what each pays and saves, and which of the caller's callbacks runs.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Implementary/Data/Dynamic/EconomyInfo.h"
+#include "Implementary/Data/ERecordId.h"
+#include "Implementary/GameObject/Economy/EconomyManager.h"
+#include "Implementary/Screen/ScreenManager.h"
+#include "Shared/Tools/PlatformInterface.h"
+#include "engine/platform/HostBridge.h"
+#include "engine/platform/UserDefault.h"
+#include "support/WorldShellsFixture.h"
+
+namespace {
+
+// 30 coins with an icon, for good; 31 coins without an icon, for this run; 32 a rewarded video, for
+// one use; 33 a mini game, for good; 34 no economy entry; 35 free from the start.
+const char *const kShopRows = R"([
+  {"ClassID": 30, "ObjectType": 3, "ObjectID": 1, "UnlockType": 1, "LimitType": 1, "EconomyID": 60, "IconTexID": 705},
+  {"ClassID": 31, "ObjectType": 3, "ObjectID": 2, "UnlockType": 1, "LimitType": 2, "EconomyID": 61, "IconTexID": 0},
+  {"ClassID": 32, "ObjectType": 3, "ObjectID": 3, "UnlockType": 3, "LimitType": 3, "EconomyID": 62, "IconTexID": 0},
+  {"ClassID": 33, "ObjectType": 5, "ObjectID": 1, "UnlockType": 2, "LimitType": 1, "EconomyID": 63, "IconTexID": 707},
+  {"ClassID": 34, "ObjectType": 5, "ObjectID": 2, "UnlockType": 1, "LimitType": 1, "EconomyID": 0},
+  {"ClassID": 35, "ObjectType": 5, "ObjectID": 3, "UnlockType": 0, "LimitType": 1, "EconomyID": 64}
+])";
+const char *const kEconomyRows = R"([
+  {"ClassID": 60, "Type": 3, "ConsumeCoin": 100}, {"ClassID": 61, "Type": 3, "ConsumeCoin": 100},
+  {"ClassID": 62, "Type": 3}, {"ClassID": 63, "Type": 5}, {"ClassID": 64, "Type": 5}
+])";
+const char *const kTexts = R"(
+  {"ID": 2, "Text": "Unlock it?", "Attachment": "", "Text_cn": "cn: Unlock it?"},
+  {"ID": 6, "Text": "Not enough coins", "Attachment": "", "Text_cn": "cn: Not enough coins"},
+  {"ID": 10, "Text": "No video now", "Attachment": "", "Text_cn": "cn: No video now"})";
+
+const engine::Vec2 kFrom(120.0f, 340.0f);
+
+class UnlockFlowTest : public WorldShellsFixture {
+protected:
+    void SetUp() override {
+        files_.Write(FixtureFiles::TableFile(15), kShopRows);
+        files_.Write(FixtureFiles::TableFile(19), kEconomyRows);
+        files_.Write(FixtureFiles::TableFile(17), TextRows(kTexts));
+    }
+
+    void LaunchWithCoins(int coins) {
+        engine::UserDefault *store = engine::UserDefault::getInstance();
+        store->setIntegerForKey(FixtureFiles::RecordKey(kRecordCoins), coins);
+        store->setStringForKey(FixtureFiles::RecordKey(kRecordUnlockedEconomy), "{}");
+        Launch();
+    }
+
+    // Starts the unlock; the callbacks count into done_ and cancelled_.
+    bool Unlock(int shop_item, const engine::Vec2 &from = kFrom) {
+        return RuntimeInfo::SharedEconomyManager()->ConsumeEconomyForShop(
+            shop_item, [this]() { ++done_; }, [this]() { ++cancelled_; }, from);
+    }
+    static EconomyInfo *Entry(int id) { return economy()->GetEconomyInfo(static_cast<EGameEconomyId>(id)); }
+    static int SavedCoins() {
+        return engine::UserDefault::getInstance()->getIntegerForKey(FixtureFiles::RecordKey(kRecordCoins),
+                                                                    -1);
+    }
+    static std::string SavedUnlocks() {
+        return engine::UserDefault::getInstance()->getStringForKey(
+            FixtureFiles::RecordKey(kRecordUnlockedEconomy), "");
+    }
+
+    int done_ = 0;
+    int cancelled_ = 0;
+};
+
+TEST_F(UnlockFlowTest, CoinsWithAnIconAreCountedAtTheConfirmAndPaidOnlyWhenTheyCoverThePrice) {
+    struct Case {
+        int coins;
+        bool unlocked;
+        int coins_after;
+    };
+    const Case cases[] = {{99, false, 99}, {100, true, 0}, {150, true, 50}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.coins);
+        ResetGameState();
+        files_.WriteGameData();
+        SetUp();
+        done_ = cancelled_ = 0;
+        LaunchWithCoins(c.coins);
+
+        EXPECT_FALSE(Unlock(30));
+        ASSERT_EQ(msg_box_->kind(), MsgBoxView::kMsgCostCoin);
+        EXPECT_EQ(msg_box_->shop_item(), 30);
+        msg_box_->PressButton(false);
+        EXPECT_EQ(Entry(60)->unlocked(), c.unlocked);
+        EXPECT_EQ(economy()->coins(), c.coins_after);
+        if (c.unlocked) {
+            EXPECT_EQ(done_, 1);
+            EXPECT_EQ(SavedCoins(), c.coins_after) << "the frame menu saves the coins it shows";
+            EXPECT_EQ(SavedUnlocks(), "{60}") << "unlocked for good";
+            EXPECT_EQ(shop_->unlocked_items(), std::vector<int>({30}))
+                << "the celebration of an item with an icon";
+            ASSERT_EQ(shop_->burst_points().size(), 1u);
+            EXPECT_EQ(shop_->burst_points()[0], kFrom);
+            EXPECT_FALSE(msg_box_->shown());
+        } else {
+            EXPECT_EQ(done_, 0);
+            ASSERT_EQ(msg_box_->kind(), MsgBoxView::kMsgOk);
+            EXPECT_EQ(msg_box_->text(), "Not enough coins");
+            EXPECT_EQ(cancelled_, 0) << "only once the box is closed";
+            msg_box_->PressButton(false);
+            EXPECT_EQ(cancelled_, 1);
+            EXPECT_TRUE(shop_->unlocked_items().empty());
+        }
+    }
+}
+
+TEST_F(UnlockFlowTest, CoinsWithoutAnIconAskYesOrNoWhenTheyCoverThePriceAndSayNotEnoughAtOnceOtherwise) {
+    LaunchWithCoins(60);
+    EXPECT_FALSE(Unlock(31));
+    ASSERT_EQ(msg_box_->kind(), MsgBoxView::kMsgOk);
+    EXPECT_EQ(msg_box_->text(), "Not enough coins");
+    msg_box_->PressButton(false);
+    EXPECT_EQ(cancelled_, 1);
+
+    economy()->EconomyProduce(100);
+    EXPECT_FALSE(Unlock(31));
+    ASSERT_EQ(msg_box_->kind(), MsgBoxView::kMsgYesNo);
+    EXPECT_EQ(msg_box_->text(), "Unlock it?");
+    msg_box_->PressButton(true);
+    EXPECT_EQ(done_ + cancelled_, 1) << "declining runs nothing";
+    EXPECT_FALSE(Entry(61)->unlocked());
+
+    EXPECT_FALSE(Unlock(31, engine::Vec2::ZERO));
+    msg_box_->PressButton(false);
+    EXPECT_TRUE(Entry(61)->unlocked());
+    EXPECT_EQ(economy()->coins(), 60);
+    EXPECT_EQ(done_, 1);
+    EXPECT_TRUE(shop_->unlocked_items().empty()) << "no icon, no celebration";
+    EXPECT_TRUE(shop_->burst_points().empty()) << "no point, no burst";
+    EXPECT_EQ(SavedUnlocks(), "{}") << "unlocked for this run only";
+
+    EXPECT_TRUE(Unlock(31)) << "already unlocked";
+    EXPECT_EQ(done_, 2);
+}
+
+TEST_F(UnlockFlowTest, AnItemWithoutAnEconomyEntryRunsNeitherCallbackAndAFreeOneRunsDoneAtOnce) {
+    LaunchWithCoins(100);
+    EXPECT_FALSE(Unlock(34));
+    EXPECT_TRUE(Unlock(35));
+    EXPECT_EQ(done_, 1);
+    EXPECT_EQ(cancelled_, 0);
+    EXPECT_EQ(msg_box_->show_count(), 0);
+}
+
+TEST_F(UnlockFlowTest, AVideoTheHostPlaysUnlocksForOneUseWhenTheHostReportsItWatched) {
+    harness_.host().setAnswer("canPlayVideo", "()Z", engine::HostValue::ofBool(true));
+    LaunchWithCoins(100);
+    EXPECT_FALSE(Unlock(32));
+    ASSERT_EQ(msg_box_->kind(), MsgBoxView::kMsgVideo);
+    msg_box_->PressButton(false);
+    EXPECT_EQ(harness_.host().countCalls("playVideoAD"), 1u);
+    EXPECT_EQ(done_, 0);
+
+    ASSERT_TRUE(engine::HostBridge::getInstance()->callNativeMethod("watchVideoComplete"));
+    harness_.step(5);
+    EXPECT_EQ(done_, 0) << "the completion waits 0.1 s on the running screen";
+    harness_.step(1);
+    EXPECT_EQ(done_, 1);
+    EXPECT_FALSE(Entry(62)->unlocked()) << "unlocked for one use: the next use asks again";
+    EXPECT_EQ(economy()->coins(), 100);
+
+    ASSERT_TRUE(engine::HostBridge::getInstance()->callNativeMethod("watchVideoComplete"));
+    harness_.advance(1.0);
+    EXPECT_EQ(done_, 1) << "a second completion runs nothing";
+}
+
+TEST_F(UnlockFlowTest, WithoutAVideoOrWithTheMiniGameBadgeTheOfferCancelsAtOnce) {
+    harness_.host().setAnswer("canPlayVideo", "()Z", engine::HostValue::ofBool(false));
+    LaunchWithCoins(100);
+    EXPECT_FALSE(Unlock(32));
+    EXPECT_EQ(msg_box_->kind(), MsgBoxView::kMsgOk);
+    EXPECT_EQ(msg_box_->text(), "No video now");
+    EXPECT_TRUE(msg_box_->native_ad());
+    EXPECT_TRUE(msg_box_->pop_ad());
+    EXPECT_EQ(cancelled_, 1);
+    EXPECT_FALSE(PlatformInterface::SharedPlatformInterface()->can_play_video());
+    msg_box_->PressButton(false);
+    EXPECT_EQ(cancelled_ + done_, 1);
+
+    Entry(62)->set_video(false);
+    EXPECT_FALSE(Unlock(32));
+    EXPECT_EQ(msg_box_->kind(), MsgBoxView::kMsgMiniGame);
+    EXPECT_EQ(cancelled_, 2);
+}
+
+TEST_F(UnlockFlowTest, AMiniGameOfferedUnlocksOnAWinAndCancelsOtherwise) {
+    LaunchWithCoins(100);
+    ScreenManager *screens = ScreenManager::SharedSceneManager();
+    EXPECT_FALSE(Unlock(33));
+    ASSERT_EQ(msg_box_->kind(), MsgBoxView::kMsgMiniGame);
+    msg_box_->PressButton(true);
+    EXPECT_FALSE(screens->in_mini_game()) << "closing the offer runs nothing";
+    EXPECT_EQ(done_ + cancelled_, 0);
+
+    Unlock(33);
+    msg_box_->PressButton(false);
+    EXPECT_TRUE(screens->in_mini_game());
+    screens->HandleMiniGameResult(0);
+    EXPECT_EQ(cancelled_, 1);
+    EXPECT_FALSE(Entry(63)->unlocked());
+
+    Unlock(33);
+    msg_box_->PressButton(false);
+    screens->HandleMiniGameResult(1);
+    EXPECT_EQ(done_, 1);
+    EXPECT_TRUE(Entry(63)->unlocked());
+    EXPECT_EQ(SavedUnlocks(), "{63}");
+    EXPECT_EQ(shop_->unlocked_items(), std::vector<int>({33}));
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+#pragma once
+// A launched game world on a test's own tables, on a running game screen, with the recording shells
+// of the views the world talks to (message box, frame menu, unlock panel, reward pop-up, tool menu,
+// room stage) registered as the live views, and pet 0 chosen. A test writes the tables it is about
+// with files_ before Launch.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Implementary/Data/ConfigManager.h"
+#include "Implementary/Data/Dynamic/UserInfo.h"
+#include "Implementary/GameObject/Role/GameRole.h"
+#include "Implementary/GameObject/RuntimeInfo.h"
+#include "Implementary/Screen/GameScreen.h"
+#include "Implementary/Screen/Menu/FrameMenuView.h"
+#include "Implementary/Screen/Menu/RewardView.h"
+#include "Implementary/Screen/Menu/ShopView.h"
+#include "Implementary/Screen/Msgbox/MsgBoxView.h"
+#include "Implementary/Screen/Play/Game/GameContent.h"
+#include "Implementary/Screen/Play/Game/GameMenu.h"
+#include "Implementary/Screen/ViewManager.h"
+#include "Shared/Tools/GlobalSchedule.h"
+#include "engine/core/Director.h"
+#include "support/GameFixture.h"
+
+class WorldShellsFixture : public GameFixture {
+protected:
+    WorldShellsFixture() { files_.WriteGameData(); }
+
+    // The reminder texts every launch reads, then the test's rows (a JSON array's inside).
+    static std::string TextRows(const std::string &rows) {
+        std::string text = FixtureFiles::ReminderTextsJson();
+        text = text.substr(0, text.rfind(']'));
+        return text + (rows.empty() ? "" : ",\n" + rows) + "]\n";
+    }
+
+    void Launch() {
+        ASSERT_TRUE(ConfigManager::SharedConfigManager()->LoadConfig());
+        ASSERT_TRUE(UserInfo::SharedUserInfo()->Initialize());
+        GlobalSchedule::Start(0.0f, 0.0f);
+        screen_ = GameScreen::Create(5);
+        engine::Director::getInstance()->runWithScene(screen_);
+        harness_.step(1);
+
+        msg_box_ = Register(MsgBoxView::Create(), MsgBoxView::kViewId);
+        frame_menu_ = Register(FrameMenuView::Create(), FrameMenuView::kViewId);
+        shop_ = Register(ShopView::Create(), ShopView::kViewId);
+        reward_ = Register(RewardView::Create(), RewardView::kViewId);
+        tool_menu_ = Register(GameMenu::Create(), GameMenu::kViewId);
+        stage_ = Register(GameContent::Create(), GameContent::kViewId);
+        pet_ = RuntimeInfo::SharedRoleCollection()->game_roles().at(0);
+        RuntimeInfo::SharedRoleCollection()->cur_game_role_ = pet_;
+    }
+
+    template <typename T>
+    static T *Register(T *logic, int view_id) {
+        ViewManager::SharedLayoutManager()->AddLayoutLogic(view_id, logic);
+        return logic;
+    }
+
+    static size_t Count(const std::string &text) { return GameLines(text).size(); }
+    static EconomyList *economy() { return UserInfo::SharedUserInfo()->GetEconomyList(); }
+
+    GameScreen *screen_ = nullptr;
+    MsgBoxView *msg_box_ = nullptr;
+    FrameMenuView *frame_menu_ = nullptr;
+    ShopView *shop_ = nullptr;
+    RewardView *reward_ = nullptr;
+    GameMenu *tool_menu_ = nullptr;
+    GameContent *stage_ = nullptr;
+    GameRole *pet_ = nullptr;
+};
