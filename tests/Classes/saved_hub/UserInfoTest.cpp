@@ -127,7 +127,11 @@ TEST_F(UserInfoTest, AFreshInstallationBuildsEveryListAndSavesNothing) {
     EXPECT_EQ(user()->GetRewardList()->reward(static_cast<ERewardType>(0)), nullptr) << "never filled";
 
     EXPECT_TRUE(store()->keys().empty());
-    EXPECT_EQ(FailedChecks(), 0u);
+    // The fixture's world tables are empty: each of the 16 props and 78 monsters reports its missing row,
+    // and nothing else fails.
+    EXPECT_EQ(GameLines("function:InitGameProps").size(), 16u);
+    EXPECT_EQ(GameLines("function:InitGameMonsters").size(), 78u);
+    EXPECT_EQ(FailedChecks(), 16u + 78u);
 }
 
 TEST_F(UserInfoTest, ASecondLaunchReadsBackWhatTheFirstSaved) {

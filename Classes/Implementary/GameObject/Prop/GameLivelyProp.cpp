@@ -122,7 +122,8 @@ GameLivelyProp::GameLivelyProp() {
 }
 
 GameLivelyProp::~GameLivelyProp() {
-    StopShakeTest();
+    // The listener's callback reaches nothing once this tool is gone; only our hold on it goes here.
+    if (acc_listener_) acc_listener_->release();
     releaseMuYuYeParts();
 }
 
@@ -286,15 +287,14 @@ void GameLivelyProp::TurnPos(const engine::Vec2 &point, engine::CallFunc *call) 
     GameObject::TurnPos(point, call, false);
     if (!ExistFsmEvent(kClippingPos)) return;
     GameMonster *monster = MonsterOfRowId(HandlerParm(kClippingPos, 1));
-    auto *invisible = dynamic_cast<GameInvisibilityMonster *>(monster);
-    if (!invisible) {
-        if (!monster) GAME_CHECK_FAILED();
+    if (!monster) {
+        GAME_CHECK_FAILED();
         return;
     }
-    // The stencil follows the glide, in the monster's own space.
-    if (!node_ || !node_->getParent() || !invisible->node()) return;
-    const engine::Vec2 world = node_->getParent()->convertToWorldSpace(point);
-    invisible->UpdatePos(invisible->node()->convertToNodeSpace(world));
+    // The stencil goes where the tool is going.
+    auto *invisible = dynamic_cast<GameInvisibilityMonster *>(monster);
+    if (invisible && node_ && node_->getParent())
+        invisible->UpdatePos(node_->getParent()->convertToWorldSpace(point));
 }
 
 void GameLivelyProp::GoPos(const engine::Vec2 &point) {
