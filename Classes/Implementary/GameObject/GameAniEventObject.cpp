@@ -1,6 +1,8 @@
 #include "Implementary/GameObject/GameAniEventObject.h"
 
 #include "Implementary/Data/Static/AniTbl.h"
+#include "Implementary/GameObject/GameObjectFsm.h"
+#include "Shared/Tools/Fsm.h"
 #include "engine/anim/Armature.h"
 
 GameAniEventObject *GameAniEventObject::Create() {
@@ -43,6 +45,18 @@ void GameAniEventObject::SetMovementEventListener(engine::Armature *armature) {
             self->AnimationMovementEventCallback(source, type, name);
             self->release();
         });
+}
+
+void GameAniEventObject::dispose_fsm() {
+    GameObjectFsm::Dispose(fsm_);
+}
+
+void GameAniEventObject::GoFsmState(int state_id) {
+    if (fsm_) fsm_->GoState(Fsm::kRootStateId, state_id);
+}
+
+bool GameAniEventObject::IsOnState(int state_id) const {
+    return fsm_ && fsm_->current_state_id() == state_id;
 }
 
 bool GameAniEventObject::PlayAni(int ani_id) {

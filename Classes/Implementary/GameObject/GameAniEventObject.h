@@ -1,12 +1,15 @@
 #pragma once
 // A touchable animated object with one stored movement handler (for one movement name) and one
 // stored frame-event handler, so a phase can play an animation and be called back when that
-// animation ends or reaches a frame event. Base of the actors, the targets, the pets and missions.
+// animation ends or reaches a frame event. Base of the actors, the targets, the pets and missions;
+// also holds the state machine of those that keep one in the scheduler.
 #include <string>
 
 #include "Implementary/GameObject/AniEventFrameInfo.h"
 #include "Implementary/GameObject/AniEventMovementInfo.h"
 #include "Implementary/GameObject/GameControlObject.h"
+
+class Fsm;
 
 class GameAniEventObject : public GameControlObject {
 public:
@@ -31,6 +34,9 @@ public:
     void SetEventFrameInfo(const AniEventFrameHandler &handler);
     const AniEventMovementInfo &movement_info() const { return movement_info_; }
     const AniEventFrameInfo &frame_info() const { return frame_info_; }
+    Fsm *fsm() const { return fsm_; }
+    // The machine leaves the scheduler and is forgotten.
+    void dispose_fsm();
 
     // Stores the handler for the row's movement (an empty handler keeps the stored one), then plays.
     bool PlayMovementEventAni(int ani_id, const AniEventMovementHandler &handler);
@@ -56,7 +62,36 @@ public:
 
 protected:
     void SetMovementEventListener(engine::Armature *armature);
+    // Records the switch; it happens at the machine's next tick.
+    void GoFsmState(int state_id);
+    bool IsOnState(int state_id) const;
+    // A movement phase: its animation with the handler, or the no-argument event at once.
+    template <typename T>
+    void PlayMovementPhase(int ani_id, void (T::*event)(engine::MovementEventType), void (T::*instant)()) {
+        T *self = static_cast<T *>(this);
+        bool played = false;
+        if (ani_id != 0 && armature()) {
+            played = PlayMovementEventAni(
+                ani_id, [self, event](engine::MovementEventType type) { (self->*event)(type); });
+        }
+        if (!played) (self->*instant)();
+    }
+    // A frame phase: its animation with the handler (resumed instead when asked and it is current and
+    // paused), or the no-argument event at once.
+    template <typename T>
+    void PlayFramePhase(int ani_id, void (T::*event)(const std::string &), void (T::*instant)(),
+                        bool resume_paused) {
+        T *self = static_cast<T *>(this);
+        bool played = false;
+        if (ani_id != 0 && armature()) {
+            AniEventFrameHandler handler = [self, event](const std::string &name) { (self->*event)(name); };
+            played = (resume_paused && IsPauseAni(ani_id)) ? ResumeFrameEventAni(ani_id, handler)
+                                                           : PlayFrameEventAni(ani_id, handler);
+        }
+        if (!played) (self->*instant)();
+    }
 
     AniEventMovementInfo movement_info_;
     AniEventFrameInfo frame_info_;
+    Fsm *fsm_ = nullptr;  // held by the scheduler while registered
 };

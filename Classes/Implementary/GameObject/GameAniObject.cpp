@@ -81,37 +81,32 @@ void GameAniObject::ClearAnimationCallbacks(Armature *armature) {
     armature->getAnimation()->setFrameEventCallFunc(engine::FrameEventCallback());
 }
 
-bool GameAniObject::PlayAni(int ani_id, const engine::MovementEventCallback &callback) {
+bool GameAniObject::PlayWithCallbacks(const engine::MovementEventCallback &callback,
+                                      const std::function<bool(Armature *)> &play) {
     Armature *arm = armature();
     if (!arm) return false;
     ShowAni();
     arm->getAnimation()->setMovementEventCallFunc(callback);
     SetFrameEventListener(arm);
-    if (Tools()->PlayAnimation(arm, ani_id)) return true;
+    if (play(arm)) return true;
     ClearAnimationCallbacks(arm);
     return false;
+}
+
+bool GameAniObject::PlayAni(int ani_id, const engine::MovementEventCallback &callback) {
+    return PlayWithCallbacks(callback,
+                             [ani_id](Armature *arm) { return Tools()->PlayAnimation(arm, ani_id); });
 }
 
 bool GameAniObject::PlayAni(const std::string &movement_name, const engine::MovementEventCallback &callback) {
-    Armature *arm = armature();
-    if (!arm) return false;
-    ShowAni();
-    arm->getAnimation()->setMovementEventCallFunc(callback);
-    SetFrameEventListener(arm);
-    if (Tools()->PlayAnimation(arm, movement_name)) return true;
-    ClearAnimationCallbacks(arm);
-    return false;
+    return PlayWithCallbacks(
+        callback, [&movement_name](Armature *arm) { return Tools()->PlayAnimation(arm, movement_name); });
 }
 
 bool GameAniObject::PlayAni(int ani_id, int other_id, const engine::MovementEventCallback &callback) {
-    Armature *arm = armature();
-    if (!arm) return false;
-    ShowAni();
-    arm->getAnimation()->setMovementEventCallFunc(callback);
-    SetFrameEventListener(arm);
-    if (Tools()->PlayAnimation(arm, other_id) && Tools()->PlayAnimation(arm, ani_id)) return true;
-    ClearAnimationCallbacks(arm);
-    return false;
+    return PlayWithCallbacks(callback, [ani_id, other_id](Armature *arm) {
+        return Tools()->PlayAnimation(arm, other_id) && Tools()->PlayAnimation(arm, ani_id);
+    });
 }
 
 bool GameAniObject::PlayAniOnce(int ani_id) {

@@ -3,6 +3,7 @@
 // by animation-table id (routing the armature's frame events to a virtual listener), skeleton
 // animations by id, and reaches bones and slots. Every operation does nothing (false, null, an empty
 // rectangle) when the node is not of the kind it needs.
+#include <functional>
 #include <string>
 
 #include "Implementary/GameObject/GameObject.h"
@@ -105,4 +106,7 @@ protected:
     // The armature's frame events go to AnimationFrameEventListener.
     void SetFrameEventListener(engine::Armature *armature);
     static void ClearAnimationCallbacks(engine::Armature *armature);
+    // Shows the armature, sets its callbacks and plays; the callbacks are taken back when play fails.
+    bool PlayWithCallbacks(const engine::MovementEventCallback &callback,
+                           const std::function<bool(engine::Armature *)> &play);
 };

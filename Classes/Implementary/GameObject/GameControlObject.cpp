@@ -291,22 +291,27 @@ bool GameControlObject::onTouchBegan(Touch *touch, engine::Event *event) {
     return taken;
 }
 
-void GameControlObject::onTouchMoved(Touch *touch, engine::Event *event) {
-    if (!touch || touch->getId() != kTouchId || locked_ || !touchable_ || !touching_) return;
-    retain();
+void GameControlObject::ForwardTouch(Touch *touch, engine::Event *event, TouchType type) {
     Node *target = event ? event->getCurrentTarget() : nullptr;
     auto *widget = dynamic_cast<engine::ui::Widget *>(target);
     auto *bone = dynamic_cast<engine::Bone *>(target);
     engine::SkeletonAnimation *skeleton = spine_ani();
     if (widget) {
-        if (widget->isPropagateTouchEvents()) widget->propagateTouchEvent(TouchType::MOVED, widget, touch);
+        if (widget->isPropagateTouchEvents()) widget->propagateTouchEvent(type, widget, touch);
+        if (type == TouchType::CANCELED) widget->setHighlighted(false);
         AniObjTouchCallback callback = widget_touch_info_.callback;
-        RunTouchCallback(callback, widget, TouchType::MOVED, touch);
+        RunTouchCallback(callback, widget, type, touch);
     } else if (Node *sprite = SpriteDisplay(bone)) {
-        RunTouchCallback(StoredCallback(bone->getName()), sprite, TouchType::MOVED, touch);
+        RunTouchCallback(StoredCallback(bone->getName()), sprite, type, touch);
     } else if (skeleton && !touch_slot_name_.empty()) {
-        RunTouchCallback(StoredCallback(touch_slot_name_), skeleton, TouchType::MOVED, touch);
+        RunTouchCallback(StoredCallback(touch_slot_name_), skeleton, type, touch);
     }
+}
+
+void GameControlObject::onTouchMoved(Touch *touch, engine::Event *event) {
+    if (!touch || touch->getId() != kTouchId || locked_ || !touchable_ || !touching_) return;
+    retain();
+    ForwardTouch(touch, event, TouchType::MOVED);
     release();
 }
 
@@ -343,20 +348,7 @@ void GameControlObject::onTouchEnded(Touch *touch, engine::Event *event) {
 void GameControlObject::onTouchCancelled(Touch *touch, engine::Event *event) {
     if (!touch || touch->getId() != kTouchId || locked_ || !touchable_ || !touching_) return;
     retain();
-    Node *target = event ? event->getCurrentTarget() : nullptr;
-    auto *widget = dynamic_cast<engine::ui::Widget *>(target);
-    auto *bone = dynamic_cast<engine::Bone *>(target);
-    engine::SkeletonAnimation *skeleton = spine_ani();
-    if (widget) {
-        if (widget->isPropagateTouchEvents()) widget->propagateTouchEvent(TouchType::CANCELED, widget, touch);
-        widget->setHighlighted(false);
-        AniObjTouchCallback callback = widget_touch_info_.callback;
-        RunTouchCallback(callback, widget, TouchType::CANCELED, touch);
-    } else if (Node *sprite = SpriteDisplay(bone)) {
-        RunTouchCallback(StoredCallback(bone->getName()), sprite, TouchType::CANCELED, touch);
-    } else if (skeleton && !touch_slot_name_.empty()) {
-        RunTouchCallback(StoredCallback(touch_slot_name_), skeleton, TouchType::CANCELED, touch);
-    }
+    ForwardTouch(touch, event, TouchType::CANCELED);
     touching_ = false;
     release();
 }

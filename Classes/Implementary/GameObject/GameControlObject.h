@@ -97,6 +97,8 @@ protected:
                           engine::ui::Widget::TouchEventType type, engine::Touch *touch);
     // The callback stored under the name, or an empty one.
     AniObjTouchCallback StoredCallback(const std::string &name) const;
+    // A moved or cancelled touch, passed to whatever the touch began on.
+    void ForwardTouch(engine::Touch *touch, engine::Event *event, engine::ui::Widget::TouchEventType type);
 
     bool touchable_istrue_ = true;
     bool touchable_ = false;

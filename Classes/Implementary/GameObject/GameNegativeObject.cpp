@@ -1,9 +1,9 @@
 #include "Implementary/GameObject/GameNegativeObject.h"
 
+#include "Implementary/GameObject/GameObjectFsm.h"
 #include "Implementary/GameObject/GamePositiveObject.h"
 #include "Shared/Tools/FailedCheck.h"
 #include "Shared/Tools/Fsm.h"
-#include "Shared/Tools/FsmScheduler.h"
 
 using engine::MovementEventType;
 
@@ -41,47 +41,22 @@ void GameNegativeObject::InitNegativeObj(engine::Armature *armature, const std::
 
 void GameNegativeObject::register_fsm() {
     if (fsm_) return;
-    fsm_ = FsmScheduler::SharedFsmScheduler()->AddFsm();
-    if (!fsm_) {
-        GAME_CHECK_FAILED();
-        return;
-    }
-    fsm_->set_active(false);
-    struct Handlers {
-        int state_id;
-        void (GameNegativeObject::*enter)(BaseState *);
-        void (GameNegativeObject::*exit)(BaseState *);
-    };
-    const Handlers handlers[] = {
-        {kStateReady, &GameNegativeObject::state_ready_enter, &GameNegativeObject::state_ready_exit},
-        {kStateActive, &GameNegativeObject::state_active_enter, &GameNegativeObject::state_active_exit},
-        {kStateAction, &GameNegativeObject::state_action_enter, &GameNegativeObject::state_action_exit},
-        {kStateOnTrigger, &GameNegativeObject::state_on_trigger_enter,
-         &GameNegativeObject::state_on_trigger_exit},
-        {kStateOnHit, &GameNegativeObject::state_on_hit_enter, &GameNegativeObject::state_on_hit_exit},
-        {kStateDone, &GameNegativeObject::state_done_enter, &GameNegativeObject::state_done_exit},
-    };
-    for (const Handlers &entry : handlers) {
-        NativeState *state = fsm_->AddNativeState(entry.state_id);
-        state->state_info().AddOnEnterInfo(this, entry.enter);
-        state->state_info().AddOnExitInfo(this, entry.exit);
-    }
-    fsm_->set_current_state_id(kStateReady);
-}
-
-void GameNegativeObject::dispose_fsm() {
-    if (!fsm_) return;
-    Fsm *old = fsm_;
-    fsm_ = nullptr;
-    FsmScheduler::SharedFsmScheduler()->RemoveFsm(old);
+    using Self = GameNegativeObject;
+    fsm_ = GameObjectFsm::Create(
+        {
+            {kStateReady, {this, &Self::state_ready_enter}, {this, &Self::state_ready_exit}},
+            {kStateActive, {this, &Self::state_active_enter}, {this, &Self::state_active_exit}},
+            {kStateAction, {this, &Self::state_action_enter}, {this, &Self::state_action_exit}},
+            {kStateOnTrigger, {this, &Self::state_on_trigger_enter}, {this, &Self::state_on_trigger_exit}},
+            {kStateOnHit, {this, &Self::state_on_hit_enter}, {this, &Self::state_on_hit_exit}},
+            {kStateDone, {this, &Self::state_done_enter}, {this, &Self::state_done_exit}},
+        },
+        kStateReady);
+    if (!fsm_) GAME_CHECK_FAILED();
 }
 
 void GameNegativeObject::HandleFsmEvent(int event_id) {
     if (fsm_) fsm_->HandleEvent(event_id);
-}
-
-bool GameNegativeObject::IsOnState(int state_id) const {
-    return fsm_ && fsm_->current_state_id() == state_id;
 }
 
 bool GameNegativeObject::IsOnReady() const {
@@ -108,31 +83,6 @@ bool GameNegativeObject::IsOnDone() const {
     return IsOnState(kStateDone);
 }
 
-void GameNegativeObject::GoFsmState(int state_id) {
-    if (fsm_) fsm_->GoState(Fsm::kRootStateId, state_id);
-}
-
-void GameNegativeObject::PlayMovementPhase(int ani_id, void (GameNegativeObject::*event)(MovementEventType),
-                                           void (GameNegativeObject::*instant)()) {
-    bool played = false;
-    if (ani_id != 0 && armature()) {
-        played =
-            PlayMovementEventAni(ani_id, [this, event](MovementEventType type) { (this->*event)(type); });
-    }
-    if (!played) (this->*instant)();
-}
-
-void GameNegativeObject::PlayFramePhase(int ani_id, void (GameNegativeObject::*event)(const std::string &),
-                                        void (GameNegativeObject::*instant)()) {
-    bool played = false;
-    if (ani_id != 0 && armature()) {
-        AniEventFrameHandler handler = [this, event](const std::string &name) { (this->*event)(name); };
-        played =
-            IsPauseAni(ani_id) ? ResumeFrameEventAni(ani_id, handler) : PlayFrameEventAni(ani_id, handler);
-    }
-    if (!played) (this->*instant)();
-}
-
 bool GameNegativeObject::OnIdle() {
     KeepAlive hold(this);
     if (!OnIdleMoment()) return false;
@@ -155,7 +105,7 @@ bool GameNegativeObject::OnHit(GamePositiveObject *positive) {
     positive_ = positive;
     if (!OnHitMoment()) return false;
     SetVisible(true);
-    PlayFramePhase(on_hit_ani_id(), &GameNegativeObject::OnHitEvent, &GameNegativeObject::OnHitEvent);
+    PlayFramePhase(on_hit_ani_id(), &GameNegativeObject::OnHitEvent, &GameNegativeObject::OnHitEvent, true);
     return true;
 }
 
@@ -166,7 +116,7 @@ bool GameNegativeObject::OnTrigger(GamePositiveObject *positive) {
     Active();
     if (!OnTriggerMoment()) return false;
     PlayFramePhase(on_trigger_ani_id(), &GameNegativeObject::OnTriggerEvent,
-                   &GameNegativeObject::OnTriggerEvent);
+                   &GameNegativeObject::OnTriggerEvent, true);
     return true;
 }
 

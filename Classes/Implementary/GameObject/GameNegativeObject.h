@@ -8,7 +8,6 @@
 #include "Implementary/GameObject/GameAniEventObject.h"
 
 class BaseState;
-class Fsm;
 class GamePositiveObject;
 
 class GameNegativeObject : public GameAniEventObject {
@@ -32,7 +31,6 @@ public:
     void InitNegativeObj(engine::Armature *armature, const std::string &bone_name, bool record);
     void InitNegativeObj(engine::Armature *armature, const std::string &bone_name, int ani_id, bool record);
 
-    Fsm *fsm() const { return fsm_; }
     GamePositiveObject *positive() const { return positive_; }
     // Delivered at once; nothing without a machine.
     void HandleFsmEvent(int event_id);
@@ -42,8 +40,6 @@ public:
     bool IsOnTrigger() const;
     bool IsOnHit() const;
     bool IsOnDone() const;
-    // The machine leaves the scheduler and is forgotten.
-    void dispose_fsm();
 
     // Phases; each answers its moment.
     bool OnIdle();
@@ -113,16 +109,5 @@ public:
     bool UserTouchCancelled(int touch_id, const engine::Vec2 &location) override;
 
 protected:
-    // Records the switch; it happens at the machine's next tick.
-    void GoFsmState(int state_id);
-    bool IsOnState(int state_id) const;
-    // A movement phase: its animation with the handler, or the no-argument event at once.
-    void PlayMovementPhase(int ani_id, void (GameNegativeObject::*event)(engine::MovementEventType),
-                           void (GameNegativeObject::*instant)());
-    // A frame phase: resumes its animation when it is current and paused, else plays it.
-    void PlayFramePhase(int ani_id, void (GameNegativeObject::*event)(const std::string &),
-                        void (GameNegativeObject::*instant)());
-
-    Fsm *fsm_ = nullptr;                      // held by the scheduler while registered
     GamePositiveObject *positive_ = nullptr;  // not retained
 };

@@ -1,10 +1,10 @@
 #include "Implementary/GameObject/GamePositiveObject.h"
 
 #include "Implementary/GameObject/GameNegativeObject.h"
+#include "Implementary/GameObject/GameObjectFsm.h"
 #include "Implementary/Screen/AnimationTools.h"
 #include "Shared/Tools/FailedCheck.h"
 #include "Shared/Tools/Fsm.h"
-#include "Shared/Tools/FsmScheduler.h"
 #include "engine/actions/ActionInstant.h"
 
 using engine::MovementEventType;
@@ -49,43 +49,18 @@ void GamePositiveObject::InitPositiveObj(engine::Armature *armature, const std::
 
 void GamePositiveObject::register_fsm() {
     if (fsm_) return;
-    fsm_ = FsmScheduler::SharedFsmScheduler()->AddFsm();
-    if (!fsm_) {
-        GAME_CHECK_FAILED();
-        return;
-    }
-    fsm_->set_active(false);
-    struct Handlers {
-        int state_id;
-        void (GamePositiveObject::*enter)(BaseState *);
-        void (GamePositiveObject::*exit)(BaseState *);
-    };
-    const Handlers handlers[] = {
-        {kStateReady, &GamePositiveObject::state_ready_enter, &GamePositiveObject::state_ready_exit},
-        {kStateActive, &GamePositiveObject::state_active_enter, &GamePositiveObject::state_active_exit},
-        {kStateControl, &GamePositiveObject::state_control_enter, &GamePositiveObject::state_control_exit},
-        {kStateOnTrigger, &GamePositiveObject::state_on_trigger_enter,
-         &GamePositiveObject::state_on_trigger_exit},
-        {kStateOnHit, &GamePositiveObject::state_on_hit_enter, &GamePositiveObject::state_on_hit_exit},
-        {kStateDone, &GamePositiveObject::state_done_enter, &GamePositiveObject::state_done_exit},
-    };
-    for (const Handlers &entry : handlers) {
-        NativeState *state = fsm_->AddNativeState(entry.state_id);
-        state->state_info().AddOnEnterInfo(this, entry.enter);
-        state->state_info().AddOnExitInfo(this, entry.exit);
-    }
-    fsm_->set_current_state_id(kStateReady);
-}
-
-void GamePositiveObject::dispose_fsm() {
-    if (!fsm_) return;
-    Fsm *old = fsm_;
-    fsm_ = nullptr;
-    FsmScheduler::SharedFsmScheduler()->RemoveFsm(old);
-}
-
-bool GamePositiveObject::IsOnState(int state_id) const {
-    return fsm_ && fsm_->current_state_id() == state_id;
+    using Self = GamePositiveObject;
+    fsm_ = GameObjectFsm::Create(
+        {
+            {kStateReady, {this, &Self::state_ready_enter}, {this, &Self::state_ready_exit}},
+            {kStateActive, {this, &Self::state_active_enter}, {this, &Self::state_active_exit}},
+            {kStateControl, {this, &Self::state_control_enter}, {this, &Self::state_control_exit}},
+            {kStateOnTrigger, {this, &Self::state_on_trigger_enter}, {this, &Self::state_on_trigger_exit}},
+            {kStateOnHit, {this, &Self::state_on_hit_enter}, {this, &Self::state_on_hit_exit}},
+            {kStateDone, {this, &Self::state_done_enter}, {this, &Self::state_done_exit}},
+        },
+        kStateReady);
+    if (!fsm_) GAME_CHECK_FAILED();
 }
 
 bool GamePositiveObject::IsOnReady() const {
@@ -112,29 +87,6 @@ bool GamePositiveObject::IsOnDone() const {
     return IsOnState(kStateDone);
 }
 
-void GamePositiveObject::GoFsmState(int state_id) {
-    if (fsm_) fsm_->GoState(Fsm::kRootStateId, state_id);
-}
-
-void GamePositiveObject::PlayMovementPhase(int ani_id, void (GamePositiveObject::*event)(MovementEventType),
-                                           void (GamePositiveObject::*instant)()) {
-    bool played = false;
-    if (ani_id != 0 && armature()) {
-        played =
-            PlayMovementEventAni(ani_id, [this, event](MovementEventType type) { (this->*event)(type); });
-    }
-    if (!played) (this->*instant)();
-}
-
-void GamePositiveObject::PlayFramePhase(int ani_id, void (GamePositiveObject::*event)(const std::string &),
-                                        void (GamePositiveObject::*instant)()) {
-    bool played = false;
-    if (ani_id != 0 && armature()) {
-        played = PlayFrameEventAni(ani_id, [this, event](const std::string &name) { (this->*event)(name); });
-    }
-    if (!played) (this->*instant)();
-}
-
 bool GamePositiveObject::OnIdle() {
     KeepAlive hold(this);
     if (!OnIdleMoment()) return false;
@@ -158,7 +110,7 @@ bool GamePositiveObject::RunHitPhase() {
         return false;
     }
     SetVisible(true);
-    PlayFramePhase(on_hit_ani_id(), &GamePositiveObject::OnHitEvent, &GamePositiveObject::OnHitEvent);
+    PlayFramePhase(on_hit_ani_id(), &GamePositiveObject::OnHitEvent, &GamePositiveObject::OnHitEvent, false);
     return true;
 }
 
@@ -184,7 +136,7 @@ bool GamePositiveObject::OnTrigger(GameNegativeObject *negative) {
     }
     SetVisible(true);
     PlayFramePhase(on_trigger_ani_id(), &GamePositiveObject::OnTriggerEvent,
-                   &GamePositiveObject::OnTriggerEvent);
+                   &GamePositiveObject::OnTriggerEvent, false);
     return true;
 }
 

@@ -7,7 +7,6 @@
 #include "Implementary/GameObject/GameAniEventObject.h"
 
 class BaseState;
-class Fsm;
 class GameNegativeObject;
 
 class GamePositiveObject : public GameAniEventObject {
@@ -32,7 +31,6 @@ public:
     void InitPositiveObj(engine::Armature *armature, const std::string &bone_name, bool record);
     void InitPositiveObj(engine::Armature *armature, const std::string &bone_name, int ani_id, bool record);
 
-    Fsm *fsm() const { return fsm_; }
     GameNegativeObject *negative() const { return negative_; }
     bool hitting() const { return hitting_; }
     bool IsOnReady() const;
@@ -41,8 +39,6 @@ public:
     bool IsOnTrigger() const;
     bool IsOnHit() const;
     bool IsOnDone() const;
-    // The machine leaves the scheduler and is forgotten.
-    void dispose_fsm();
 
     // Phases; each answers its moment.
     bool OnIdle();
@@ -122,20 +118,12 @@ public:
     bool UserTouchCancelled(int touch_id, const engine::Vec2 &location) override;
 
 protected:
-    // Records the switch; it happens at the machine's next tick.
-    void GoFsmState(int state_id);
-    bool IsOnState(int state_id) const;
     // Glides home, then releases.
     void ReturnHome();
     void ShowTouchLastFrame();
-    void PlayMovementPhase(int ani_id, void (GamePositiveObject::*event)(engine::MovementEventType),
-                           void (GamePositiveObject::*instant)());
-    void PlayFramePhase(int ani_id, void (GamePositiveObject::*event)(const std::string &),
-                        void (GamePositiveObject::*instant)());
     // The hit phase once the counterpart is set.
     bool RunHitPhase();
 
-    Fsm *fsm_ = nullptr;                      // held by the scheduler while registered
     GameNegativeObject *negative_ = nullptr;  // not retained
     bool hitting_ = false;
 };

@@ -20,17 +20,15 @@
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
 #include "support/GameFixture.h"
+#include "support/PetStage.h"
 
 namespace monsters_test {
 
-// The pet: one root bone, nothing to draw; what matters is the node the monsters share.
-inline const char *kPetSkeleton = R"({ "format": "skeleton", "size": [300, 400],
-  "bones": [ { "name": "root" } ], "slots": [], "skins": { "default": {} },
-  "animations": { "idle": { "duration": 1.0 } } })";
-inline const char *kPetAtlas = R"({ "format": "atlas", "pages": ["pet.png"], "regions": [] })";
+using pet_stage::kMonsterTable;
+using pet_stage::kPetPosition;
+using pet_stage::MonsterRow;
 
-// Where the stage puts the pet, and its scale when the monsters record it.
-inline const engine::Vec2 kPetPosition(320.0f, 300.0f);
+// The pet's scale when the monsters record it.
 constexpr float kPetScale = 0.8f;
 
 // Frame-event rows the hit and trigger animations use.
@@ -39,26 +37,15 @@ inline const char *kFrameEvents = R"([
   {"ID": 14, "FrameName": "trigger_start"}, {"ID": 15, "FrameName": "trigger_sign"},
   {"ID": 16, "FrameName": "trigger_end"} ])";
 
-constexpr int kMonsterTable = 12;
 constexpr int kFramesEventTable = 18;
 constexpr int kAudioTable = 1;
-
-// One monster row: its row id, SubType, Trigger rectangle and events; no animations.
-inline std::string MonsterRow(int id, int sub_type, const std::string &trigger, const std::string &events,
-                              const std::string &sounds = "{-1,-1,-1}") {
-    return "{\"ClassID\": " + std::to_string(id) + ", \"SubType\": " + std::to_string(sub_type) +
-           ", \"Name\": \"m" + std::to_string(id) + "\", \"Trigger\": \"" + trigger +
-           "\", \"AniID\": \"{0,0,0,0,0}\", \"EventsParm\": \"" + events + "\", \"SoundID\": \"" + sounds +
-           "\", \"RandomID\": 4}";
-}
 
 class MonsterWorld : public GameFixture {
 protected:
     MonsterWorld() {
         files_.WriteGameData();
         files_.Write(FixtureFiles::TableFile(kFramesEventTable), kFrameEvents);
-        files_.Write("ani/pet.json", kPetSkeleton);
-        files_.Write("ani/pet.atlas", kPetAtlas);
+        pet_stage::WritePet(files_);
     }
 
     ~MonsterWorld() override {
@@ -70,13 +57,7 @@ protected:
 
     // Rows by row id; every other id of 1 to 78 gets a plain row (SubType 0, no events).
     void WriteMonsters(const std::map<int, std::string> &rows) const {
-        std::string text = "[";
-        for (int id = 1; id <= kGameMonsterCount; ++id) {
-            auto row = rows.find(id);
-            text += (id > 1 ? ",\n" : "\n") +
-                    (row != rows.end() ? row->second : MonsterRow(id, 0, "{0,0,0,0}", "[]"));
-        }
-        files_.Write(FixtureFiles::TableFile(kMonsterTable), text + "\n]");
+        pet_stage::WriteMonsters(files_, rows);
     }
 
     // The launch's tables, saved state and world objects; what the launch logged is dropped unless
@@ -94,23 +75,15 @@ protected:
         engine::Director::getInstance()->runWithScene(scene_);
         harness_.step();
         GlobalSchedule::Start(0.0f, 0.0f);
-        pet_ = engine::SkeletonAnimation::createWithFile("ani/pet.json", "ani/pet.atlas");
+        pet_ = pet_stage::PlacePet(scene_, kPetScale);
         ASSERT_NE(pet_, nullptr);
-        pet_->setPosition(kPetPosition);
-        pet_->setScale(kPetScale);
-        scene_->addChild(pet_);
         Bind();
         Arrive();
         if (clear_log) engine::Log::clear();
     }
 
     // Every monster bound to the pet, as the room stage does when it is built.
-    void Bind() {
-        for (int type = 0; type < kGameMonsterCount; ++type) {
-            const EGameMonsterType monster_type = static_cast<EGameMonsterType>(type);
-            if (GameMonster *monster = Monster(type)) monster->InitMonster(monster_type, pet_, true);
-        }
-    }
+    void Bind() { pet_stage::BindMonsters(pet_); }
 
     // The room stage closed and built again: new machines, and the pet arrives.
     void Rebuild() {
@@ -121,14 +94,11 @@ protected:
 
     // The pet's arrival: every monster readied, then activated, and a frame for the machines.
     void Arrive() {
-        RuntimeInfo::SharedMonsterCollection()->MonstersGoReady();
-        RuntimeInfo::SharedMonsterCollection()->MonstersGoActive();
+        pet_stage::MonstersArrive();
         harness_.step(2);
     }
 
-    static GameMonster *Monster(int type) {
-        return RuntimeInfo::SharedMonsterCollection()->game_monster(static_cast<EGameMonsterType>(type));
-    }
+    static GameMonster *Monster(int type) { return pet_stage::Monster(type); }
     static GameLivelyMonster *Lively(int type) {
         GameMonster *monster = Monster(type);
         return monster ? monster->cast_lively_monster() : nullptr;

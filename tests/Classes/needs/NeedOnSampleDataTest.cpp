@@ -2,10 +2,8 @@
 // need's tool meets it, its points reach the bar and the next need follows.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
-#include "AppInit.h"
 #include "Implementary/Data/ConfigManager.h"
 #include "Implementary/Data/Dynamic/UserInfo.h"
 #include "Implementary/GameObject/Mission/NeedsCollection.h"
@@ -14,27 +12,15 @@
 #include "Implementary/Screen/Menu/FrameMenuView.h"
 #include "Implementary/Screen/Play/Game/GameContent.h"
 #include "Implementary/Screen/ViewManager.h"
-#include "engine/core/Application.h"
 #include "engine/core/Director.h"
-#include "engine/platform/FileUtils.h"
-#include "support/GameFixture.h"
+#include "support/SampleLaunchFixture.h"
 
 namespace {
 
-class NeedOnSampleDataTest : public GameFixture {
-protected:
-    void TearDown() override { app_.reset(); }
-
-    std::unique_ptr<engine::Application> app_;
-};
+class NeedOnSampleDataTest : public SampleLaunchFixture {};
 
 TEST_F(NeedOnSampleDataTest, OnTheSampleDataANeedShownIsMetByItsToolAndTheNextFollows) {
-    std::string source = __FILE__;
-    engine::FileUtils::getInstance()->setResourceRoot(source.substr(0, source.rfind("/tests/")) +
-                                                      "/Resources/");
-    GameApplicationInit();
-    app_.reset(engine::Application::getInstance());
-    ASSERT_TRUE(app_->applicationDidFinishLaunching()) << ConfigManager::SharedConfigManager()->failure();
+    ASSERT_TRUE(LaunchSampleData()) << ConfigManager::SharedConfigManager()->failure();
 
     // The play screen with its room stage and frame menu, the pet chosen.
     engine::Director::getInstance()->runWithScene(GameScreen::Create(5));

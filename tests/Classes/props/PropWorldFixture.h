@@ -35,6 +35,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "support/GameFixture.h"
+#include "support/PetStage.h"
 
 namespace props_test {
 
@@ -101,14 +102,14 @@ constexpr int kImageTable = 2;
 constexpr int kAniTable = 3;
 constexpr int kPropTable = 9;
 constexpr int kHandlerTable = 10;
-constexpr int kMonsterTable = 12;
 constexpr int kShopTable = 15;
 constexpr int kTextTable = 17;
 constexpr int kFramesEventTable = 18;
 constexpr int kEconomyTable = 19;
 
-// Where the stage puts the pet: every monster's area hangs from its anchor.
-inline const engine::Vec2 kPetPosition(320.0f, 300.0f);
+using pet_stage::kMonsterTable;
+using pet_stage::kPetPosition;
+using pet_stage::MonsterRow;
 
 // The usual events of a care tool: it hits what it finds, its "body" bone takes touches, and it
 // takes touch begin, move and end.
@@ -133,14 +134,6 @@ inline std::string HandlerRow(int id, const std::string &trigger, const std::str
            "\", \"HandleEvents\": \"" + events + "\", \"ShopItemID\": \"{}\"}";
 }
 
-// A monster row without animations or sounds.
-inline std::string MonsterRow(int id, int sub_type, const std::string &trigger, const std::string &events) {
-    return "{\"ClassID\": " + std::to_string(id) + ", \"SubType\": " + std::to_string(sub_type) +
-           ", \"Name\": \"m" + std::to_string(id) + "\", \"Trigger\": \"" + trigger +
-           "\", \"AniID\": \"{0,0,0,0,0}\", \"EventsParm\": \"" + events +
-           "\", \"SoundID\": \"{-1,-1,-1}\", \"RandomID\": 4}";
-}
-
 class PropWorld : public GameFixture {
 protected:
     PropWorld() {
@@ -152,10 +145,7 @@ protected:
         files_.Write(FixtureFiles::TableFile(kShopTable), kShop);
         files_.Write(FixtureFiles::TableFile(kEconomyTable), kEconomy);
         files_.Write(FixtureFiles::TableFile(kImageTable), kImages);
-        files_.Write("ani/pet.json",
-                     R"({ "format": "skeleton", "size": [300, 400], "bones": [ { "name": "root" } ],
-            "slots": [], "skins": { "default": {} }, "animations": { "idle": { "duration": 1.0 } } })");
-        files_.Write("ani/pet.atlas", R"({ "format": "atlas", "pages": ["pet.png"], "regions": [] })");
+        pet_stage::WritePet(files_);
         ScreenManager::SharedSceneManager()->touch_prop_type_ = -1000;
         ScreenManager::SharedSceneManager()->touch_prop_mark_ = 0;
     }
@@ -188,13 +178,7 @@ protected:
 
     // Monsters 1 to 78: the given ones, a plain target for every other id.
     void WriteMonsters(const std::map<int, std::string> &rows) const {
-        std::string text = "[";
-        for (int id = 1; id <= kGameMonsterCount; ++id) {
-            auto row = rows.find(id);
-            text += (id > 1 ? ",\n" : "\n") +
-                    (row != rows.end() ? row->second : MonsterRow(id, 0, "{0,0,0,0}", "[]"));
-        }
-        files_.Write(FixtureFiles::TableFile(kMonsterTable), text + "\n]");
+        pet_stage::WriteMonsters(files_, rows);
     }
 
     // The launch, the play screen's views the tools talk to, the pet with its monsters, and a
@@ -214,19 +198,12 @@ protected:
         engine::Director::getInstance()->runWithScene(scene_);
         harness_.step();
         GlobalSchedule::Start(0.0f, 0.0f);
-        pet_ = engine::SkeletonAnimation::createWithFile("ani/pet.json", "ani/pet.atlas");
+        pet_ = pet_stage::PlacePet(scene_);
         ASSERT_NE(pet_, nullptr);
-        pet_->setPosition(kPetPosition);
-        scene_->addChild(pet_);
         RoleCollection *roles = RuntimeInfo::SharedRoleCollection();
         if (pet_type >= 0) roles->cur_game_role_ = roles->game_roles()[static_cast<size_t>(pet_type)];
-        MonsterCollection *monsters = RuntimeInfo::SharedMonsterCollection();
-        for (int type = 0; type < kGameMonsterCount; ++type) {
-            if (GameMonster *monster = Monster(type))
-                monster->InitMonster(static_cast<EGameMonsterType>(type), pet_, true);
-        }
-        monsters->MonstersGoReady();
-        monsters->MonstersGoActive();
+        pet_stage::BindMonsters(pet_);
+        pet_stage::MonstersArrive();
         harness_.step(2);
     }
 
@@ -273,9 +250,7 @@ protected:
         UserInfo::SharedUserInfo()->GetEconomyList()->EconomyForceUnlock(
             static_cast<EGameEconomyId>(economy_id), false);
     }
-    static GameMonster *Monster(int type) {
-        return RuntimeInfo::SharedMonsterCollection()->game_monster(static_cast<EGameMonsterType>(type));
-    }
+    static GameMonster *Monster(int type) { return pet_stage::Monster(type); }
     static GameLivelyProp *Tool(EGamePropType type) {
         return RuntimeInfo::SharedPropCollection()->game_prop_cast<GameLivelyProp>(type);
     }

@@ -2,12 +2,10 @@
 // rooms entered by state, the held prop and good, pause and resume, and the small queries.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
 
-#include "AppInit.h"
 #include "Implementary/Data/ConfigManager.h"
 #include "Implementary/Data/Dynamic/RewardInfo.h"
 #include "Implementary/Data/Dynamic/RewardList.h"
@@ -26,10 +24,9 @@
 #include "Shared/Tools/FsmScheduler.h"
 #include "Shared/Tools/GlobalSchedule.h"
 #include "Shared/Tools/NativeState.h"
-#include "engine/core/Application.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/ui/ImageView.h"
 #include "support/GameFixture.h"
+#include "support/SampleLaunchFixture.h"
 
 namespace {
 
@@ -403,20 +400,10 @@ TEST_F(RuntimeInfoTest, ARewardFollowsItsReceivedFlagBetweenIdleAndAlive) {
 }
 
 // The whole game launched on the shipped sample data set.
-class RuntimeSampleLaunchTest : public GameFixture {
-protected:
-    void TearDown() override { app_.reset(); }
-
-    std::unique_ptr<engine::Application> app_;
-};
+class RuntimeSampleLaunchTest : public SampleLaunchFixture {};
 
 TEST_F(RuntimeSampleLaunchTest, LaunchOnTheSampleDataCreatesEveryWorldObject) {
-    std::string source = __FILE__;
-    engine::FileUtils::getInstance()->setResourceRoot(source.substr(0, source.rfind("/tests/")) +
-                                                      "/Resources/");
-    GameApplicationInit();
-    app_.reset(engine::Application::getInstance());
-    ASSERT_TRUE(app_->applicationDidFinishLaunching()) << ConfigManager::SharedConfigManager()->failure();
+    ASSERT_TRUE(LaunchSampleData()) << ConfigManager::SharedConfigManager()->failure();
 
     EXPECT_EQ(RuntimeInfo::SharedRoleCollection()->game_roles().size(), 4u);
     for (GameRole *pet : RuntimeInfo::SharedRoleCollection()->game_roles()) EXPECT_NE(pet, nullptr);

@@ -2,6 +2,7 @@
 
 #include "Implementary/Data/Dynamic/MissionInfo.h"
 #include "Implementary/Data/Dynamic/UserInfo.h"
+#include "Implementary/GameObject/GameObjectFsm.h"
 #include "Implementary/Screen/Menu/MissionView.h"
 #include "Implementary/Screen/ViewManager.h"
 #include "Shared/Tools/FailedCheck.h"
@@ -43,78 +44,58 @@ void GameMission::InitMission(const EGameMissionType &type) {
 
 void GameMission::regist_fsm() {
     if (fsm_) return;
-    fsm_ = FsmScheduler::SharedFsmScheduler()->AddFsm();
-    if (!fsm_) {
-        GAME_CHECK_FAILED();
-        return;
-    }
-    fsm_->set_active(false);
-    struct Handlers {
-        int state_id;
-        void (GameMission::*enter)(BaseState *);
-        void (GameMission::*exit)(BaseState *);
-    };
-    const Handlers handlers[] = {
-        {kMissionStateReady, &GameMission::state_ready_enter, &GameMission::state_ready_exit},
-        {kMissionStateActive, &GameMission::state_active_enter, &GameMission::state_active_exit},
-        {kMissionStateAccept, &GameMission::state_accept_enter, &GameMission::state_accept_exit},
-        {kMissionStateFulfil, &GameMission::state_fulfil_enter, &GameMission::state_fulfil_exit},
-        {kMissionStateCommit, &GameMission::state_commit_enter, &GameMission::state_commit_exit},
-        {kMissionStateCoolingDown, &GameMission::state_coolingdown_enter,
-         &GameMission::state_coolingdown_exit},
-    };
-    for (const Handlers &entry : handlers) {
-        NativeState *state = fsm_->AddNativeState(entry.state_id);
-        if (!state) {
-            GAME_CHECK_FAILED();
-            continue;
-        }
-        state->state_info().AddOnEnterInfo(this, entry.enter);
-        state->state_info().AddOnExitInfo(this, entry.exit);
-    }
-    fsm_->set_current_state_id(kMissionStateReady);
-}
-
-void GameMission::GoState(int state_id) {
-    if (fsm_) fsm_->GoState(Fsm::kRootStateId, state_id);
+    using Self = GameMission;
+    fsm_ = GameObjectFsm::Create(
+        {
+            {kMissionStateReady, {this, &Self::state_ready_enter}, {this, &Self::state_ready_exit}},
+            {kMissionStateActive, {this, &Self::state_active_enter}, {this, &Self::state_active_exit}},
+            {kMissionStateAccept, {this, &Self::state_accept_enter}, {this, &Self::state_accept_exit}},
+            {kMissionStateFulfil, {this, &Self::state_fulfil_enter}, {this, &Self::state_fulfil_exit}},
+            {kMissionStateCommit, {this, &Self::state_commit_enter}, {this, &Self::state_commit_exit}},
+            {kMissionStateCoolingDown,
+             {this, &Self::state_coolingdown_enter},
+             {this, &Self::state_coolingdown_exit}},
+        },
+        kMissionStateReady);
+    if (!fsm_) GAME_CHECK_FAILED();
 }
 
 void GameMission::UpdateFromReadInfo() {
     if (!mission_info_) return;
     mission_info_->ReadMissionInfo();
-    GoState(mission_info_->state());
+    GoFsmState(mission_info_->state());
 }
 
 void GameMission::Reset() {
-    GoState(kMissionStateReady);
+    GoFsmState(kMissionStateReady);
     if (mission_info_) mission_info_->Reset();
 }
 
 void GameMission::Active() {
-    GoState(kMissionStateActive);
+    GoFsmState(kMissionStateActive);
     if (mission_info_) mission_info_->Active();
 }
 
 bool GameMission::Accept() {
     if (!CanAccept()) return false;
-    GoState(kMissionStateAccept);
+    GoFsmState(kMissionStateAccept);
     mission_info_->Accept();
     return true;
 }
 
 void GameMission::Fulfil() {
     if (mission_info_) mission_info_->Fulfil();
-    GoState(kMissionStateFulfil);
+    GoFsmState(kMissionStateFulfil);
 }
 
 void GameMission::Commit() {
     if (mission_info_) mission_info_->Commit();
-    GoState(kMissionStateCommit);
+    GoFsmState(kMissionStateCommit);
 }
 
 void GameMission::CoolingDown() {
     if (mission_info_) mission_info_->CoolingDown();
-    GoState(kMissionStateCoolingDown);
+    GoFsmState(kMissionStateCoolingDown);
 }
 
 bool GameMission::Handle(int process_id, int a, int b, int c) {
@@ -185,7 +166,7 @@ void GameMission::state_ready_enter(BaseState *) {
     if (!mission_info_) return;
     mission_info_->ReadMissionInfo();
     int saved = mission_info_->state();
-    if (saved >= kMissionStateActive && saved <= kMissionStateCoolingDown) GoState(saved);
+    if (saved >= kMissionStateActive && saved <= kMissionStateCoolingDown) GoFsmState(saved);
 }
 
 void GameMission::state_ready_exit(BaseState *) {}
@@ -201,7 +182,7 @@ void GameMission::state_fulfil_enter(BaseState *) {}
 void GameMission::state_fulfil_exit(BaseState *) {}
 
 void GameMission::state_commit_enter(BaseState *) {
-    GoState(kMissionStateCoolingDown);
+    GoFsmState(kMissionStateCoolingDown);
 }
 
 void GameMission::state_commit_exit(BaseState *) {}

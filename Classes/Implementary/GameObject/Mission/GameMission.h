@@ -13,7 +13,6 @@ class Widget;
 }  // namespace engine
 
 class BaseState;
-class Fsm;
 class MissionInfo;
 
 class GameMission : public GameAniEventObject {
@@ -77,7 +76,6 @@ public:
 
     EGameMissionType mission_type() const { return mission_type_; }
     MissionInfo *mission_info() const { return mission_info_; }
-    Fsm *fsm() const { return fsm_; }
 
     void state_ready_enter(BaseState *state);
     void state_ready_exit(BaseState *state);
@@ -93,9 +91,6 @@ public:
     void state_coolingdown_exit(BaseState *state);
 
 private:
-    void GoState(int state_id);
-
     EGameMissionType mission_type_ = static_cast<EGameMissionType>(-1);
     MissionInfo *mission_info_ = nullptr;  // not owned: the saved state's
-    Fsm *fsm_ = nullptr;                   // held by the scheduler
 };

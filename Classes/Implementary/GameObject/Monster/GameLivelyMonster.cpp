@@ -442,8 +442,6 @@ void GameLivelyMonster::register_fsm() {
     }
 }
 
-// Forwarded as they are.
-
 void GameLivelyMonster::CopyFrom(GameObject *other) {
     GameMonster::CopyFrom(other);
     auto *lively = dynamic_cast<GameLivelyMonster *>(other);
@@ -455,22 +453,6 @@ void GameLivelyMonster::CopyFrom(GameObject *other) {
     mine->setOpacity(theirs->getOpacity());
 }
 
-void GameLivelyMonster::Ready() {
-    GameMonster::Ready();
-}
-
-void GameLivelyMonster::Clear() {
-    GameMonster::Clear();
-}
-
-void GameLivelyMonster::Lock() {
-    GameMonster::Lock();
-}
-
-void GameLivelyMonster::UnLock() {
-    GameMonster::UnLock();
-}
-
 void GameLivelyMonster::GoPos(const engine::Vec2 &point) {
     GameObject::GoPos(point);
 }
@@ -479,62 +461,6 @@ bool GameLivelyMonster::UserTouchBegin(int /*touch_id*/, const engine::Vec2 & /*
     if (!ExistFsmEvent(kEventTouchBegin)) return false;
     HandleFsmEvent(kEventTouchBeginHit);
     return true;
-}
-
-bool GameLivelyMonster::UserTouchMove(int touch_id, const engine::Vec2 &location) {
-    return GameMonster::UserTouchMove(touch_id, location);
-}
-
-bool GameLivelyMonster::UserTouchEnd(int touch_id, const engine::Vec2 &location) {
-    return GameMonster::UserTouchEnd(touch_id, location);
-}
-
-bool GameLivelyMonster::UserTouchCancelled(int touch_id, const engine::Vec2 &location) {
-    return GameMonster::UserTouchCancelled(touch_id, location);
-}
-
-void GameLivelyMonster::Gone() {
-    GameMonster::Gone();
-}
-
-void GameLivelyMonster::GoReady() {
-    GameMonster::GoReady();
-}
-
-void GameLivelyMonster::GoGone() {
-    GameMonster::GoGone();
-}
-
-bool GameLivelyMonster::OnIdleMoment() {
-    return GameMonster::OnIdleMoment();
-}
-
-void GameLivelyMonster::OnIdleEvent(MovementEventType type) {
-    GameMonster::OnIdleEvent(type);
-}
-
-void GameLivelyMonster::OnIdleEvent() {
-    GameMonster::OnIdleEvent();
-}
-
-bool GameLivelyMonster::OnActionMoment() {
-    return GameMonster::OnActionMoment();
-}
-
-void GameLivelyMonster::OnActionEvent(MovementEventType type) {
-    GameMonster::OnActionEvent(type);
-}
-
-void GameLivelyMonster::OnActionEvent() {
-    GameMonster::OnActionEvent();
-}
-
-void GameLivelyMonster::Sleep() {
-    GameMonster::Sleep();
-}
-
-void GameLivelyMonster::Awake() {
-    GameMonster::Awake();
 }
 
 // Row event handlers. Each one first checks that the row has its id.

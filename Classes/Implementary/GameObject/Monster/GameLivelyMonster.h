@@ -83,31 +83,15 @@ public:
     void monster_action_on_tick(float dt, BaseState *state);
 
     void CopyFrom(GameObject *other) override;
-    void Ready() override;
     void Active() override;
-    void Clear() override;
-    void Lock() override;
-    void UnLock() override;
     void GoPos(const engine::Vec2 &point) override;
     bool UserTouchBegin(int touch_id, const engine::Vec2 &location) override;
-    bool UserTouchMove(int touch_id, const engine::Vec2 &location) override;
-    bool UserTouchEnd(int touch_id, const engine::Vec2 &location) override;
-    bool UserTouchCancelled(int touch_id, const engine::Vec2 &location) override;
-    void Gone() override;
-    void GoReady() override;
     // With event 115 a monster that is not active only goes back to its placement.
     void GoActive() override;
-    void GoGone() override;
     // Trigger when it can be triggered, else hit when it can be hit; only props reach it.
     bool OnCollision(GamePositiveObject *positive) override;
     void OnCollisionStop() override;
     void OnCollisionComplete() override;
-    bool OnIdleMoment() override;
-    void OnIdleEvent(engine::MovementEventType type) override;
-    void OnIdleEvent() override;
-    bool OnActionMoment() override;
-    void OnActionEvent(engine::MovementEventType type) override;
-    void OnActionEvent() override;
     bool OnHitMoment() override;
     void OnHitEvent(const std::string &event_name) override;
     void OnHitEvent() override;
@@ -130,8 +114,6 @@ public:
     void state_on_hit_exit(BaseState *state) override;
     void state_done_enter(BaseState *state) override;
     void state_done_exit(BaseState *state) override;
-    void Sleep() override;
-    void Awake() override;
     bool IsMonsterCanCollision(GameProp *prop) override;
     bool IsMonsterStateComplete(GameProp *prop) override;
     bool IsMonsterLogicComplete(GameProp *prop) override;

@@ -48,6 +48,11 @@ bool IsWardrobe(int type) {
     return type >= kPropCloth0 && type <= kPropCloth5;
 }
 
+void Tint(engine::Node *node, int opacity, unsigned char tone) {
+    node->setOpacity(opacity);
+    node->setColor(engine::Color3B(tone, tone, tone));
+}
+
 }  // namespace
 
 GameProp *GameProp::Create() {
@@ -235,8 +240,7 @@ void GameProp::setPropInitEnable(bool enable) {
     enabled_ = enable;
     if (enable || prop_type_ < kPropShower || prop_type_ > kPropNailClippers || !prop_info_) return;
     if (engine::Armature *armature = prop_info_->armature()) {
-        armature->setOpacity(kGreyOpacity);
-        armature->setColor(engine::Color3B(kGreyTone, kGreyTone, kGreyTone));
+        Tint(armature, kGreyOpacity, kGreyTone);
     }
 }
 
@@ -830,22 +834,19 @@ void GameProp::OnReleaseUpdateZOrder() {
     }
 }
 
-void GameProp::LockProp() {
+engine::Node *GameProp::LinkedPropNode() const {
     const StaticProp *row = static_prop();
-    if (!row || !row->ExistEventId(kEventLinkedProp)) return;
+    if (!row || !row->ExistEventId(kEventLinkedProp)) return nullptr;
     GameProp *linked = PropOfRowId(row->GetEventParm(kEventLinkedProp, 1));
-    if (!linked || !linked->node()) return;
-    linked->node()->setOpacity(kGreyOpacity);
-    linked->node()->setColor(engine::Color3B(kGreyTone, kGreyTone, kGreyTone));
+    return linked ? linked->node() : nullptr;
+}
+
+void GameProp::LockProp() {
+    if (engine::Node *node = LinkedPropNode()) Tint(node, kGreyOpacity, kGreyTone);
 }
 
 void GameProp::UnlockProp() {
-    const StaticProp *row = static_prop();
-    if (!row || !row->ExistEventId(kEventLinkedProp)) return;
-    GameProp *linked = PropOfRowId(row->GetEventParm(kEventLinkedProp, 1));
-    if (!linked || !linked->node()) return;
-    linked->node()->setOpacity(255);
-    linked->node()->setColor(engine::Color3B(255, 255, 255));
+    if (engine::Node *node = LinkedPropNode()) Tint(node, 255, 255);
 }
 
 // ---- lifecycle -------------------------------------------------------------------------------------
@@ -882,14 +883,6 @@ void GameProp::Clear() {
     // The layout that owned these goes with the menu.
     lock_node_ = nullptr;
     complete_node_ = nullptr;
-}
-
-void GameProp::Lock() {
-    GamePositiveObject::Lock();
-}
-
-void GameProp::UnLock() {
-    GamePositiveObject::UnLock();
 }
 
 // ---- moments ---------------------------------------------------------------------------------------

@@ -205,8 +205,6 @@ public:
     void Ready() override;
     void Active() override;
     void Clear() override;
-    void Lock() override;
-    void UnLock() override;
     using GamePositiveObject::UserTouchBegin;
     bool UserTouchMove(int touch_id, const engine::Vec2 &location) override;
     bool UserTouchEnd(int touch_id, const engine::Vec2 &location) override;
@@ -237,6 +235,8 @@ protected:
     void RockSelf(bool stop_others);
     void CheckRoomComplete();
     void CreditCompleteProgress();
+    // The node of event 57's linked prop; null without one.
+    engine::Node *LinkedPropNode() const;
 
     engine::Node *lock_node_ = nullptr;  // not retained: the layout owns it
     EGamePropType prop_type_ = static_cast<EGamePropType>(-1);

@@ -6,11 +6,11 @@
 #include "Implementary/Data/Dynamic/RewardList.h"
 #include "Implementary/Data/Dynamic/UserInfo.h"
 #include "Implementary/Data/Static/StaticReward.h"
+#include "Implementary/GameObject/GameObjectFsm.h"
 #include "Implementary/Screen/AnimationTools.h"
 #include "Shared/Tools/FailedCheck.h"
 #include "Shared/Tools/Fsm.h"
 #include "Shared/Tools/FsmScheduler.h"
-#include "Shared/Tools/NativeState.h"
 #include "engine/anim/Armature.h"
 #include "engine/ui/ImageView.h"
 
@@ -73,22 +73,20 @@ void GameReward::InitReward(engine::ui::ImageView *image, engine::ui::ImageView 
 
 void GameReward::regist_reward_fsm() {
     if (fsm_) return;
-    fsm_ = FsmScheduler::SharedFsmScheduler()->AddFsm();
+    using Self = GameReward;
+    fsm_ = GameObjectFsm::Create(
+        {
+            {kStateIdle, {this, &Self::state_idle_enter}, {this, &Self::state_idle_exit}},
+            {kStateAlive, {this, &Self::state_alive_enter}, {this, &Self::state_alive_exit}},
+        },
+        kStateIdle);
     if (!fsm_) {
         GAME_CHECK_FAILED();
         return;
     }
-    fsm_->set_active(false);
     fsm_->state_info().AddEventInfo(kEventIdle, this, &GameReward::turn_state_idle);
     fsm_->state_info().AddEventInfo(kEventAlive, this, &GameReward::turn_state_alive);
     fsm_->state_info().AddEventInfo(kEventShowUi, this, &GameReward::event_onalive_showui);
-    NativeState *idle = fsm_->AddNativeState(kStateIdle);
-    idle->state_info().AddOnEnterInfo(this, &GameReward::state_idle_enter);
-    idle->state_info().AddOnExitInfo(this, &GameReward::state_idle_exit);
-    NativeState *alive = fsm_->AddNativeState(kStateAlive);
-    alive->state_info().AddOnEnterInfo(this, &GameReward::state_alive_enter);
-    alive->state_info().AddOnExitInfo(this, &GameReward::state_alive_exit);
-    fsm_->set_current_state_id(kStateIdle);
 }
 
 void GameReward::reset_reward_fsm() {
@@ -96,10 +94,7 @@ void GameReward::reset_reward_fsm() {
 }
 
 void GameReward::dispose_reward_fsm() {
-    if (!fsm_) return;
-    Fsm *fsm = fsm_;
-    fsm_ = nullptr;
-    FsmScheduler::SharedFsmScheduler()->RemoveFsm(fsm);
+    GameObjectFsm::Dispose(fsm_);
 }
 
 bool GameReward::CanReward() const {

@@ -1,11 +1,16 @@
 #include "Implementary/Screen/Play/GameView.h"
 
 #include "GameAudioManager.h"
+#include "Implementary/GameObject/EGameFsmState.h"
 #include "Implementary/GameObject/RuntimeInfo.h"
 #include "Shared/Tools/FailedCheck.h"
+#include "Shared/Tools/Fsm.h"
+#include "Shared/Tools/NativeState.h"
 #include "engine/base/Log.h"
 
-GameView::~GameView() = default;
+GameView::~GameView() {
+    DetachStateHandlers();
+}
 
 void GameView::InitView(engine::Node *root) {
     if (!root) GAME_CHECK_FAILED();
@@ -25,4 +30,26 @@ void GameView::Reset() {
 
 void GameView::Record(const char *operation) {
     engine::Log::debug(kGameLogTag, "%s", operation);
+}
+
+void GameView::AttachStateHandlers(const StateActiveCallback &enter, const StateActiveCallback &exit) {
+    Fsm *fsm = RuntimeInfo::SharedRuntimeInfo()->fsm();
+    if (handlers_attached_ || !fsm) return;
+    for (int state_id = kGameStateRoleComing; state_id <= kGameStateKitchen; ++state_id) {
+        NativeState *state = fsm->GetState(state_id);
+        if (!state) {
+            GAME_CHECK_FAILED();
+            continue;
+        }
+        state->state_info().AddOnEnterInfo(enter);
+        state->state_info().AddOnExitInfo(exit);
+    }
+    handlers_attached_ = true;
+}
+
+void GameView::DetachStateHandlers() {
+    Fsm *fsm = RuntimeInfo::SharedRuntimeInfo()->fsm();
+    if (!handlers_attached_) return;
+    handlers_attached_ = false;
+    if (fsm) fsm->RemoveStateInfoForTarget(this);
 }

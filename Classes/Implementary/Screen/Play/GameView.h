@@ -3,6 +3,7 @@
 // operations every view has, plus Reset. The general view framework slots in beneath it once it is
 // built. Until the real views arrive, the in-play views are shells that write each operation they
 // are asked for to the game log ("GameMenu::ItemOnTouch") and do only what the game world relies on.
+#include "Shared/Tools/StateActiveCallback.h"
 #include "engine/base/Ref.h"
 
 namespace engine {
@@ -34,8 +35,14 @@ public:
 protected:
     // One log line "<operation>" for the shells.
     static void Record(const char *operation);
+    // Lists the view's enter and exit handlers on the play states 2 to 7, once; nothing without a
+    // game state machine.
+    void AttachStateHandlers(const StateActiveCallback &enter, const StateActiveCallback &exit);
+    // Takes this view's handlers off every state again; the destructor does it too.
+    void DetachStateHandlers();
 
 private:
     int view_id_ = 0;
     engine::Node *root_ = nullptr;
+    bool handlers_attached_ = false;
 };

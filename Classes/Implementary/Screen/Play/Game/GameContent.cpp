@@ -6,7 +6,6 @@
 #include "Shared/Tools/BaseState.h"
 #include "Shared/Tools/FailedCheck.h"
 #include "Shared/Tools/Fsm.h"
-#include "Shared/Tools/NativeState.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
@@ -20,14 +19,13 @@ GameContent *GameContent::Create() {
 
 GameContent::GameContent(int view_id) : GameView(view_id) {}
 
-GameContent::~GameContent() {
-    DetachStateHandlers();
-}
+GameContent::~GameContent() = default;
 
 void GameContent::InitView(engine::Node *root) {
     GameView::InitView(root);
     Record("GameContent::InitView");
-    AttachStateHandlers();
+    AttachStateHandlers(StateActiveCallback(this, &GameContent::game_state_enter),
+                        StateActiveCallback(this, &GameContent::game_state_exit));
 }
 
 void GameContent::RefreshData() {
@@ -71,28 +69,6 @@ void GameContent::Dispose() {
 void GameContent::Reset() {
     Record("GameContent::Reset");
     GameView::Reset();
-}
-
-void GameContent::AttachStateHandlers() {
-    Fsm *fsm = RuntimeInfo::SharedRuntimeInfo()->fsm();
-    if (handlers_attached_ || !fsm) return;
-    for (int state_id = kGameStateRoleComing; state_id <= kGameStateKitchen; ++state_id) {
-        NativeState *state = fsm->GetState(state_id);
-        if (!state) {
-            GAME_CHECK_FAILED();
-            continue;
-        }
-        state->state_info().AddOnEnterInfo(this, &GameContent::game_state_enter);
-        state->state_info().AddOnExitInfo(this, &GameContent::game_state_exit);
-    }
-    handlers_attached_ = true;
-}
-
-void GameContent::DetachStateHandlers() {
-    Fsm *fsm = RuntimeInfo::SharedRuntimeInfo()->fsm();
-    if (!handlers_attached_) return;
-    handlers_attached_ = false;
-    if (fsm) fsm->RemoveStateInfoForTarget(this);
 }
 
 void GameContent::game_state_enter(BaseState *state) {

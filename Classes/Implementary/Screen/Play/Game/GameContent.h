@@ -55,10 +55,4 @@ public:
 
     // The need icon ("Image_icon" of the layout), where the hand tip points; null without one.
     engine::Node *need_icon() const;
-
-private:
-    void AttachStateHandlers();
-    void DetachStateHandlers();
-
-    bool handlers_attached_ = false;
 };

@@ -2,10 +2,8 @@
 
 #include "Implementary/GameObject/EGameFsmState.h"
 #include "Implementary/GameObject/RuntimeInfo.h"
-#include "Shared/Tools/BaseState.h"
 #include "Shared/Tools/FailedCheck.h"
-#include "Shared/Tools/Fsm.h"
-#include "Shared/Tools/NativeState.h"
+#include "Shared/Tools/BaseState.h"
 #include "engine/base/Log.h"
 
 GameMenu *GameMenu::Create() {
@@ -16,14 +14,13 @@ GameMenu *GameMenu::Create() {
 
 GameMenu::GameMenu(int view_id) : GameView(view_id) {}
 
-GameMenu::~GameMenu() {
-    DetachStateHandlers();
-}
+GameMenu::~GameMenu() = default;
 
 void GameMenu::InitView(engine::Node *root) {
     GameView::InitView(root);
     Record("GameMenu::InitView");
-    AttachStateHandlers();
+    AttachStateHandlers(StateActiveCallback(this, &GameMenu::game_state_enter),
+                        StateActiveCallback(this, &GameMenu::game_state_exit));
 }
 
 void GameMenu::RefreshData() {
@@ -62,28 +59,6 @@ void GameMenu::Dispose() {
 void GameMenu::Reset() {
     Record("GameMenu::Reset");
     GameView::Reset();
-}
-
-void GameMenu::AttachStateHandlers() {
-    Fsm *fsm = RuntimeInfo::SharedRuntimeInfo()->fsm();
-    if (handlers_attached_ || !fsm) return;
-    for (int state_id = kGameStateRoleComing; state_id <= kGameStateKitchen; ++state_id) {
-        NativeState *state = fsm->GetState(state_id);
-        if (!state) {
-            GAME_CHECK_FAILED();
-            continue;
-        }
-        state->state_info().AddOnEnterInfo(this, &GameMenu::game_state_enter);
-        state->state_info().AddOnExitInfo(this, &GameMenu::game_state_exit);
-    }
-    handlers_attached_ = true;
-}
-
-void GameMenu::DetachStateHandlers() {
-    Fsm *fsm = RuntimeInfo::SharedRuntimeInfo()->fsm();
-    if (!handlers_attached_) return;
-    handlers_attached_ = false;
-    if (fsm) fsm->RemoveStateInfoForTarget(this);
 }
 
 void GameMenu::game_state_enter(BaseState *state) {

@@ -84,10 +84,6 @@ public:
     engine::ui::Widget *cell_model() const { return cell_model_; }
 
 private:
-    void AttachStateHandlers();
-    void DetachStateHandlers();
-
-    bool handlers_attached_ = false;
     bool laoshu_shown_ = false;
     engine::ui::ListView *sub_menu_list_ = nullptr;
     engine::ui::Widget *cell_model_ = nullptr;

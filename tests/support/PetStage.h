@@ -1,0 +1,85 @@
+#pragma once
+// The pet on the room stage for the monster and care-tool tests: the monster table a test writes
+// (every other monster a plain row without events), the pet's skeleton, and every monster bound to
+// it, readied and activated the way the room stage does it.
+#include <map>
+#include <string>
+
+#include "Implementary/GameObject/Monster/GameMonster.h"
+#include "Implementary/GameObject/Monster/MonsterCollection.h"
+#include "Implementary/GameObject/RuntimeInfo.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/base/Vec2.h"
+#include "engine/scene/Node.h"
+#include "support/FixtureFiles.h"
+
+namespace pet_stage {
+
+constexpr int kMonsterTable = 12;
+
+// Where the stage puts the pet: every monster's area hangs from its anchor.
+inline const engine::Vec2 kPetPosition(320.0f, 300.0f);
+
+// The pet: one root bone, nothing to draw; what matters is the node the monsters share.
+inline const char *kPetSkeleton = R"({ "format": "skeleton", "size": [300, 400],
+  "bones": [ { "name": "root" } ], "slots": [], "skins": { "default": {} },
+  "animations": { "idle": { "duration": 1.0 } } })";
+inline const char *kPetAtlas = R"({ "format": "atlas", "pages": ["pet.png"], "regions": [] })";
+
+// One monster row: its row id, SubType, Trigger rectangle and events; no animations.
+inline std::string MonsterRow(int id, int sub_type, const std::string &trigger, const std::string &events,
+                              const std::string &sounds = "{-1,-1,-1}") {
+    return "{\"ClassID\": " + std::to_string(id) + ", \"SubType\": " + std::to_string(sub_type) +
+           ", \"Name\": \"m" + std::to_string(id) + "\", \"Trigger\": \"" + trigger +
+           "\", \"AniID\": \"{0,0,0,0,0}\", \"EventsParm\": \"" + events + "\", \"SoundID\": \"" + sounds +
+           "\", \"RandomID\": 4}";
+}
+
+// The pet's skeleton at "ani/pet.json" and "ani/pet.atlas".
+inline void WritePet(const FixtureFiles &files) {
+    files.Write("ani/pet.json", kPetSkeleton);
+    files.Write("ani/pet.atlas", kPetAtlas);
+}
+
+// Rows by row id; every other id of 1 to 78 gets a plain row (SubType 0, no events).
+inline void WriteMonsters(const FixtureFiles &files, const std::map<int, std::string> &rows) {
+    std::string text = "[";
+    for (int id = 1; id <= kGameMonsterCount; ++id) {
+        auto row = rows.find(id);
+        text += (id > 1 ? ",\n" : "\n") +
+                (row != rows.end() ? row->second : MonsterRow(id, 0, "{0,0,0,0}", "[]"));
+    }
+    files.Write(FixtureFiles::TableFile(kMonsterTable), text + "\n]");
+}
+
+// The pet's skeleton on the scene at the stage's place and scale; null when it cannot be made.
+inline engine::SkeletonAnimation *PlacePet(engine::Node *scene, float scale = 1.0f) {
+    engine::SkeletonAnimation *pet =
+        engine::SkeletonAnimation::createWithFile("ani/pet.json", "ani/pet.atlas");
+    if (!pet) return nullptr;
+    pet->setPosition(kPetPosition);
+    pet->setScale(scale);
+    scene->addChild(pet);
+    return pet;
+}
+
+inline GameMonster *Monster(int type) {
+    return RuntimeInfo::SharedMonsterCollection()->game_monster(static_cast<EGameMonsterType>(type));
+}
+
+// Every monster bound to the pet, as the room stage does when it is built.
+inline void BindMonsters(engine::SkeletonAnimation *pet) {
+    for (int type = 0; type < kGameMonsterCount; ++type) {
+        if (GameMonster *monster = Monster(type)) {
+            monster->InitMonster(static_cast<EGameMonsterType>(type), pet, true);
+        }
+    }
+}
+
+// The pet's arrival: every monster readied, then activated; the machines enter on the next frames.
+inline void MonstersArrive() {
+    RuntimeInfo::SharedMonsterCollection()->MonstersGoReady();
+    RuntimeInfo::SharedMonsterCollection()->MonstersGoActive();
+}
+
+}  // namespace pet_stage
