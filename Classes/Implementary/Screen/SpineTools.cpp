@@ -1,5 +1,7 @@
 #include "Implementary/Screen/SpineTools.h"
 
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "Implementary/Data/Static/AniTbl.h"
@@ -35,6 +37,16 @@ engine::Vec2 PlaceInParent(const engine::Node *parent, const engine::Vec2 &posit
 float DurationOf(const engine::SkeletonAnimation *node, const std::string &name) {
     const engine::SkeletonAnimationData *animation = node->findAnimation(name);
     return animation ? animation->duration : 0.0f;
+}
+
+// Names of the table's animations, in order; false when any row is missing.
+bool AniNames(std::initializer_list<int> ids, std::vector<std::string> *names) {
+    for (int id : ids) {
+        const Ani *row = AniTbl::SharedAniTbl()->ani(id);
+        if (!row) return false;
+        names->push_back(row->ani_name());
+    }
+    return true;
 }
 
 void SetEntryListeners(engine::SkeletonAnimation *node, engine::SkeletonTrackEntry *entry,
@@ -236,13 +248,12 @@ bool SpineTools::PlayMixAnimation(engine::SkeletonAnimation *node, const std::st
 bool SpineTools::PlayMixAnimation(engine::SkeletonAnimation *node, int a, int b, bool mix, float delay,
                                   bool loop_b, const SpineTrackCallback &start, const SpineTrackCallback &end,
                                   const SpineLoopCallback &complete, const SpineEventCallback &event) {
-    const Ani *row_a = AniTbl::SharedAniTbl()->ani(a);
-    const Ani *row_b = AniTbl::SharedAniTbl()->ani(b);
-    if (!row_a || !row_b) {
+    std::vector<std::string> names;
+    if (!AniNames({a, b}, &names)) {
         GAME_CHECK_FAILED();
         return false;
     }
-    return PlayMixAnimation(node, row_a->ani_name(), row_b->ani_name(), mix, delay, loop_b, start, end,
+    return PlayMixAnimation(node, names[0], names[1], mix, delay, loop_b, start, end,
                             complete, event);
 }
 
@@ -276,14 +287,12 @@ bool SpineTools::PlayMix3Animation(engine::SkeletonAnimation *node, int a, int b
                                    bool mix_bc, float delay_b, float delay_c, const SpineTrackCallback &start,
                                    const SpineTrackCallback &end, const SpineLoopCallback &complete,
                                    const SpineEventCallback &event) {
-    const Ani *row_a = AniTbl::SharedAniTbl()->ani(a);
-    const Ani *row_b = AniTbl::SharedAniTbl()->ani(b);
-    const Ani *row_c = AniTbl::SharedAniTbl()->ani(c);
-    if (!row_a || !row_b || !row_c) {
+    std::vector<std::string> names;
+    if (!AniNames({a, b, c}, &names)) {
         GAME_CHECK_FAILED();
         return false;
     }
-    return PlayMix3Animation(node, row_a->ani_name(), row_b->ani_name(), row_c->ani_name(), mix_ab, mix_bc,
+    return PlayMix3Animation(node, names[0], names[1], names[2], mix_ab, mix_bc,
                              delay_b, delay_c, start, end, complete, event);
 }
 
@@ -320,14 +329,12 @@ bool SpineTools::PlayMix3Animation(engine::SkeletonAnimation *node, int a, int b
                                    bool mix_bc, float delay_b, float delay_c, const Callback &callback_a,
                                    const Callback &callback_b, const Callback &callback_c,
                                    const SpineEventCallback &event) {
-    const Ani *row_a = AniTbl::SharedAniTbl()->ani(a);
-    const Ani *row_b = AniTbl::SharedAniTbl()->ani(b);
-    const Ani *row_c = AniTbl::SharedAniTbl()->ani(c);
-    if (!row_a || !row_b || !row_c) {
+    std::vector<std::string> names;
+    if (!AniNames({a, b, c}, &names)) {
         GAME_CHECK_FAILED();
         return false;
     }
-    return PlayMix3Animation(node, row_a->ani_name(), row_b->ani_name(), row_c->ani_name(), mix_ab, mix_bc,
+    return PlayMix3Animation(node, names[0], names[1], names[2], mix_ab, mix_bc,
                              delay_b, delay_c, callback_a, callback_b, callback_c, event);
 }
 
@@ -360,13 +367,12 @@ bool SpineTools::PlayMixBackAnimation(engine::SkeletonAnimation *node, int a, in
                                       float delay, const SpineTrackCallback &start,
                                       const SpineTrackCallback &end, const SpineLoopCallback &complete,
                                       const SpineEventCallback &event) {
-    const Ani *row_a = AniTbl::SharedAniTbl()->ani(a);
-    const Ani *row_b = AniTbl::SharedAniTbl()->ani(b);
-    if (!row_a || !row_b) {
+    std::vector<std::string> names;
+    if (!AniNames({a, b}, &names)) {
         GAME_CHECK_FAILED();
         return false;
     }
-    return PlayMixBackAnimation(node, row_a->ani_name(), row_b->ani_name(), mix_ab, mix_ba, delay, start, end,
+    return PlayMixBackAnimation(node, names[0], names[1], mix_ab, mix_ba, delay, start, end,
                                 complete, event);
 }
 
