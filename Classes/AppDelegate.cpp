@@ -7,6 +7,7 @@
 #include "Implementary/Data/Dynamic/UserInfo.h"
 #include "Implementary/GameObject/RuntimeInfo.h"
 #include "Implementary/GameRecordManager.h"
+#include "Implementary/Screen/Menu/FrameMenuView.h"
 #include "Implementary/Screen/ScreenManager.h"
 #include "Implementary/Screen/ViewManager.h"
 #include "Shared/Tools/FailedCheck.h"
@@ -87,7 +88,9 @@ void AppDelegate::applicationWillEnterForeground() {
     if (GameAudioManager::SharedGameAudioManager()->IsEffectOn())
         AudioManager::SharedAudioManager()->ResumeAll();
     if (!PlatformInterface::SharedPlatformInterface()->HasIconAD()) {
-        // The frame menu's gift button is hidden here once the frame-menu view exists.
+        FrameMenuView *menu =
+            ViewManager::SharedLayoutManager()->logic_cast<FrameMenuView>(FrameMenuView::kViewId);
+        if (menu) menu->HideGiftBtn();
     }
     engine::Log::debug(kGameLogTag, "----c++-----applicationWillEnterForeground");
 }

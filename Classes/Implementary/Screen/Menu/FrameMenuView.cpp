@@ -66,6 +66,11 @@ void FrameMenuView::ExitBtnsMenu() {
     btns_shown_ = false;
 }
 
+void FrameMenuView::HideGiftBtn() {
+    engine::Log::debug(kGameLogTag, "FrameMenuView::HideGiftBtn");
+    gift_shown_ = false;
+}
+
 bool FrameMenuView::GetOneJigsawForRolePass() {
     bool won = UserInfo::SharedUserInfo()->GetOneJigsawClipForComplete();
     engine::Log::debug(kGameLogTag, "FrameMenuView::GetOneJigsawForRolePass %s", won ? "true" : "false");

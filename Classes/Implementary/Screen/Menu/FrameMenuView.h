@@ -36,6 +36,10 @@ public:
     // A pass may win a jigsaw piece; when it does, the unlock panel shows it. Answers whether it did.
     bool GetOneJigsawForRolePass();
 
+    // The gift button stands for the host's icon advertisement; hidden when there is none.
+    void HideGiftBtn();
+    bool gift_shown() const { return gift_shown_; }
+
     bool menu_expanded() const { return menu_expanded_; }
     void set_menu_expanded(bool expanded) { menu_expanded_ = expanded; }
     bool ui_shown() const { return ui_shown_; }
@@ -52,6 +56,7 @@ private:
     bool menu_expanded_ = false;
     bool btns_shown_ = true;
     bool ui_shown_ = true;
+    bool gift_shown_ = true;
     int shown_coins_ = 0;
     int shown_progress_ = 0;
     int flights_ = 0;
