@@ -1,0 +1,196 @@
+#include "support/SamplePlayStage.h"
+
+#include <cmath>
+
+#include "Implementary/Data/ConfigManager.h"
+#include "Implementary/Data/Dynamic/EconomyList.h"
+#include "Implementary/Data/Dynamic/UserInfo.h"
+#include "Implementary/GameObject/Goods/GoodCollection.h"
+#include "Implementary/GameObject/Monster/MonsterCollection.h"
+#include "Implementary/GameObject/Prop/GameLivelyProp.h"
+#include "Implementary/GameObject/Prop/PropCollection.h"
+#include "Implementary/GameObject/Role/RoleCollection.h"
+#include "Implementary/GameObject/RuntimeInfo.h"
+#include "Implementary/Screen/Menu/FrameMenuView.h"
+#include "Implementary/Screen/Play/Game/GameContent.h"
+#include "Implementary/Screen/Play/Game/GameMenu.h"
+#include "Implementary/Screen/ViewManager.h"
+#include "Shared/Tools/GlobalSchedule.h"
+#include "engine/anim/Armature.h"
+#include "engine/anim/ArmatureDataManager.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Director.h"
+#include "engine/core/GLView.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
+#include "support/GameFixture.h"
+#include "support/PetStage.h"
+
+namespace {
+
+// The care tools whose armatures ship in ani/tools.json, and where the tool menu holds them.
+struct ShippedTool {
+    EGamePropType type;
+    const char *armature;
+};
+const ShippedTool kShippedTools[] = {
+    {kPropComb, "ani_shuzi"},
+    {kPropShower, "ani_huasa"},
+    {kPropBodyWash, "ani_muyuye"},
+    {kPropBathPuff, "ani_yuhua"},
+    {kPropHairDryer, "ani_chuifengji"},
+    {kPropTweezers, "ani_niezi"},
+    {kPropNailClippers, "ani_zhijiadao"},
+};
+
+}  // namespace
+
+std::string SamplePlayStage::ResourceDir() {
+    return PET_RESOURCES_DIR;
+}
+
+SamplePlayStage::SamplePlayStage() : harness_(ResourceDir()) {
+    ResetGameState();
+}
+
+SamplePlayStage::~SamplePlayStage() {
+    // The tool menu's and the room stage's close: nothing keeps pointing at the nodes.
+    RuntimeInfo::SharedPropCollection()->PropsClear();
+    MonsterCollection *monsters = RuntimeInfo::SharedMonsterCollection();
+    monsters->SetCurGameMonster(nullptr);
+    monsters->MonstersClear();
+    ResetGameState();
+}
+
+bool SamplePlayStage::Build() {
+    engine::FileUtils *files = engine::FileUtils::getInstance();
+    for (const char *path : {"ui", "ani", "data", "ui/bg640x960"}) files->addSearchPath(path);
+    // The window comes first: an open MoveRange takes the visible size while the tables load.
+    engine::Director::getInstance()->setOpenGLView(
+        engine::GLView::createWithRect("pet", engine::Rect(0, 0, 640, 960)));
+    if (!ConfigManager::SharedConfigManager()->LoadConfig()) {
+        failure_ = "the tables did not load: " + ConfigManager::SharedConfigManager()->failure();
+        return false;
+    }
+    if (!UserInfo::SharedUserInfo()->Initialize()) {
+        failure_ = "the saved state did not start";
+        return false;
+    }
+    if (!engine::ArmatureDataManager::getInstance()->addArmatureFileInfo("ani/tools.json")) {
+        failure_ = "ani/tools.json did not load";
+        return false;
+    }
+    ViewManager::SharedLayoutManager()->AddLayoutLogic(GameMenu::kViewId, GameMenu::Create());
+    ViewManager::SharedLayoutManager()->AddLayoutLogic(GameContent::kViewId, GameContent::Create());
+    ViewManager::SharedLayoutManager()->AddLayoutLogic(FrameMenuView::kViewId, FrameMenuView::Create());
+    scene_ = engine::Scene::create();
+    engine::Director::getInstance()->runWithScene(scene_);
+    harness_.step();
+    GlobalSchedule::Start(0.0f, 0.0f);
+
+    pet_ = engine::SkeletonAnimation::createWithFile("ani/spine/role/role.json", "ani/spine/role/role.atlas");
+    if (!pet_) {
+        failure_ = "the pet's skeleton did not load";
+        return false;
+    }
+    pet_->setPosition(pet_stage::kPetPosition);
+    scene_->addChild(pet_);
+    RoleCollection *roles = RuntimeInfo::SharedRoleCollection();
+    if (!roles->game_roles().empty()) roles->cur_game_role_ = roles->game_roles()[0];
+    pet_stage::BindMonsters(pet_);
+    pet_stage::MonstersArrive();
+    harness_.step(2);
+
+    float x = 60.0f;
+    for (const ShippedTool &shipped : kShippedTools) {
+        GameLivelyProp *tool = BindTool(shipped.type, shipped.armature, engine::Vec2(x, 860.0f));
+        if (!tool) {
+            failure_ = std::string("no tool for ") + shipped.armature;
+            return false;
+        }
+        tools_.push_back(tool);
+        x += 80.0f;
+    }
+    EconomyList *economy = UserInfo::SharedUserInfo()->GetEconomyList();
+    for (int id : {10, 11}) economy->EconomyForceUnlock(static_cast<EGameEconomyId>(id), false);
+    RuntimeInfo::SharedPropCollection()->PropsGoReady(kPropSubTypeLively);
+    RuntimeInfo::SharedPropCollection()->PropsGoActive(kPropSubTypeLively);
+    RuntimeInfo::SharedGoodCollection()->GoodsGoReady();
+    harness_.step(2);
+    return true;
+}
+
+GameLivelyProp *SamplePlayStage::BindTool(EGamePropType type, const std::string &armature_name,
+                                          const engine::Vec2 &position) {
+    // The tool menu's holder: the done sign beside the armature, which carries lock, mark and panel.
+    engine::Node *holder = engine::Node::create();
+    scene_->addChild(holder);
+    engine::ui::ImageView *fulfil = engine::ui::ImageView::create();
+    fulfil->setName("Image_fufil");
+    holder->addChild(fulfil);
+    engine::ui::ImageView *sign = engine::ui::ImageView::create();
+    sign->setName("Image_right");
+    fulfil->addChild(sign);
+    engine::Armature *armature = engine::Armature::create(armature_name);
+    if (!armature) return nullptr;
+    armature->setPosition(position);
+    holder->addChild(armature);
+    engine::ui::ImageView *lock = engine::ui::ImageView::create();
+    lock->setName("Image_lock");
+    lock->setVisible(false);
+    armature->addChild(lock);
+    engine::ui::ImageView *mark = engine::ui::ImageView::create();
+    mark->setName("Image_xx");
+    armature->addChild(mark);
+    engine::ui::Layout *mask = engine::ui::Layout::create();
+    mask->setName("mask");
+    armature->addChild(mask);
+    GameLivelyProp *tool = RuntimeInfo::SharedPropCollection()->game_prop_cast<GameLivelyProp>(type);
+    if (tool) tool->InitProp(type, armature, lock, mark, mask, true);
+    return tool;
+}
+
+GameLivelyProp *SamplePlayStage::tool(EGamePropType type) const {
+    for (GameLivelyProp *tool : tools_) {
+        if (tool->prop_type() == type) return tool;
+    }
+    return nullptr;
+}
+
+engine::Vec2 SamplePlayStage::Grip(GameLivelyProp *tool) {
+    return tool->node()->convertToWorldSpaceAR(engine::Vec2::ZERO);
+}
+
+void SamplePlayStage::PickUp(GameLivelyProp *tool) {
+    held_ = tool;
+    finger_ = Grip(tool);
+    harness_.touchDown(finger_);
+    harness_.step();
+    // The first move lifts the tool into the hand; from then on it keeps its place under the finger.
+    finger_ = finger_ + engine::Vec2(1.0f, 0.0f);
+    harness_.touchMove(finger_);
+    harness_.step();
+    const engine::Rect area = tool->GetObjAreaInWorld();
+    hold_ = finger_ - engine::Vec2(area.getMidX(), area.getMidY());
+}
+
+void SamplePlayStage::MoveOverPet(int frame) {
+    // Once round every two seconds, the held tool's Trigger rectangle over the three fur knots.
+    engine::Vec2 knots;
+    for (int type = 0; type < 3; ++type) {
+        const engine::Rect knot = pet_stage::Monster(type)->GetObjAreaInWorld();
+        knots += engine::Vec2(knot.getMidX(), knot.getMidY()) * (1.0f / 3.0f);
+    }
+    const float angle = static_cast<float>(frame) * 3.14159265f / 60.0f;
+    finger_ = knots + hold_ + engine::Vec2(50.0f * std::cos(angle), 50.0f * std::sin(angle));
+    harness_.touchMove(finger_);
+    harness_.step();
+}
+
+void SamplePlayStage::PutDown() {
+    harness_.touchUp(finger_);
+    harness_.step();
+    held_ = nullptr;
+}
