@@ -22,7 +22,9 @@
 #include "engine/platform/FileUtils.h"
 
 AppDelegate::~AppDelegate() {
-    GameAudioManager::SharedGameAudioManager()->StopAll();
+    // A launch that failed before the sound front end existed has nothing to stop, and making it now
+    // would write the two sound switches into a save folder the failed launch must leave alone.
+    if (GameAudioManager::HasGameAudioManager()) GameAudioManager::SharedGameAudioManager()->StopAll();
     GlobalSchedule::Stop();
     RuntimeInfo::SharedRuntimeInfo()->Clear();
     ViewManager::SharedLayoutManager()->Clear();

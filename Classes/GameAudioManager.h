@@ -21,6 +21,8 @@ public:
     static GameAudioManager *SharedGameAudioManager();
     // Deletes the instance (ending the audio engine), then purges the audio manager.
     static void PrugeGameAudioManager();
+    // Whether the instance exists; asking does not make it (making it reads and writes save slots).
+    static bool HasGameAudioManager() { return s_instance_ != nullptr; }
 
     // Reads the music and effect switches from their save slots and applies them.
     void RefreshRecordMusicState();

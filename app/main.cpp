@@ -1,10 +1,16 @@
 // pet-game: launches the game on a resource folder and runs it headless for a number of simulated seconds.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "AppInit.h"
 #include "DesktopHost.h"
@@ -15,12 +21,19 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/HostBridge.h"
+#include "engine/platform/UserDefault.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/scene/Scene.h"
 
 namespace {
 
 const float kFrameTime = 1.0f / 60.0f;
+// Ten days of simulated time; past it a frame count stops being a sensible run.
+const double kMaxSeconds = 10.0 * 24.0 * 3600.0;
+
+// Exit statuses: a usage error is 2, a launch or save that failed is 1.
+const int kExitFailed = 1;
+const int kExitUsage = 2;
 
 struct Options {
     std::string resources = PET_DEFAULT_RESOURCES;
@@ -45,6 +58,16 @@ void printUsage(FILE *out) {
                  PET_DEFAULT_RESOURCES);
 }
 
+// A usage error is one line on stderr.
+__attribute__((format(printf, 1, 2))) void usageError(const char *format, ...) {
+    std::fputs("pet-game: ", stderr);
+    va_list args;
+    va_start(args, format);
+    std::vfprintf(stderr, format, args);
+    va_end(args);
+    std::fputc('\n', stderr);
+}
+
 std::string defaultSaveDir() {
     const char *xdg = std::getenv("XDG_DATA_HOME");
     if (xdg && *xdg) return std::string(xdg) + "/pet-game";
@@ -52,57 +75,109 @@ std::string defaultSaveDir() {
     return std::string(home && *home ? home : ".") + "/.local/share/pet-game";
 }
 
-bool parseNumber(const char *text, double *value) {
+// A number of simulated seconds: finite, from 0 to ten days. Casting anything else to a frame count
+// is undefined.
+bool parseSeconds(const char *option, const char *text, double *value) {
     char *end = nullptr;
+    errno = 0;
     double parsed = std::strtod(text, &end);
-    if (!text[0] || *end || parsed < 0) return false;
+    if (!text[0] || *end || errno == ERANGE || !std::isfinite(parsed) || parsed < 0 || parsed > kMaxSeconds) {
+        usageError("%s takes a number of seconds from 0 to %.0f, not '%s'", option, kMaxSeconds, text);
+        return false;
+    }
     *value = parsed;
     return true;
 }
 
-// Returns 0 to run, 1 on a usage error, 2 when --help was asked.
-int parseOptions(int argc, char **argv, Options *options) {
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (arg == "--help" || arg == "-h") return 2;
-        if (i + 1 >= argc) {
-            std::fprintf(stderr, "pet-game: %s needs a value\n", arg.c_str());
-            return 1;
-        }
-        const char *value = argv[++i];
-        if (arg == "--resources") {
-            options->resources = value;
-        } else if (arg == "--save-dir") {
-            options->save_dir = value;
-        } else if (arg == "--screenshot") {
-            // Relative to where the runner was started, not to the save folder.
-            options->screenshot = value;
-            if (!options->screenshot.empty() && options->screenshot[0] != '/') {
-                char cwd[4096];
-                if (getcwd(cwd, sizeof cwd)) options->screenshot = std::string(cwd) + "/" + options->screenshot;
-            }
-        } else if (arg == "--language") {
-            std::string lang = value;
-            if (lang == "en") options->language = engine::LanguageType::ENGLISH;
-            else if (lang == "zh") options->language = engine::LanguageType::CHINESE;
-            else if (lang == "other") options->language = engine::LanguageType::OTHER;
-            else {
-                std::fprintf(stderr, "pet-game: unknown language '%s' (en, zh or other)\n", value);
-                return 1;
-            }
-        } else if (arg == "--seconds" || arg == "--background-at") {
-            double number = 0;
-            if (!parseNumber(value, &number)) {
-                std::fprintf(stderr, "pet-game: %s takes a number of seconds\n", arg.c_str());
-                return 1;
-            }
-            (arg == "--seconds" ? options->seconds : options->background_at) = number;
-        } else {
-            std::fprintf(stderr, "pet-game: unknown option %s\n", arg.c_str());
-            return 1;
-        }
+// An empty path would fall back to a default folder, which for the save folder is the player's own.
+bool parsePath(const char *option, const char *text, std::string *value) {
+    if (!text[0]) {
+        usageError("%s needs a folder or file name, not an empty one", option);
+        return false;
     }
-    return 0;
+    *value = text;
+    return true;
+}
+
+bool applyResources(const char *option, const char *value, Options *options) {
+    return parsePath(option, value, &options->resources);
+}
+
+bool applySaveDir(const char *option, const char *value, Options *options) {
+    return parsePath(option, value, &options->save_dir);
+}
+
+bool applyScreenshot(const char *option, const char *value, Options *options) {
+    if (!parsePath(option, value, &options->screenshot)) return false;
+    // Relative to where the runner was started, not to the save folder.
+    if (options->screenshot[0] != '/') {
+        char cwd[4096];
+        if (getcwd(cwd, sizeof cwd)) options->screenshot = std::string(cwd) + "/" + options->screenshot;
+    }
+    return true;
+}
+
+bool applyLanguage(const char *option, const char *value, Options *options) {
+    std::string lang = value;
+    if (lang == "en")
+        options->language = engine::LanguageType::ENGLISH;
+    else if (lang == "zh")
+        options->language = engine::LanguageType::CHINESE;
+    else if (lang == "other")
+        options->language = engine::LanguageType::OTHER;
+    else {
+        usageError("%s takes en, zh or other, not '%s'", option, value);
+        return false;
+    }
+    return true;
+}
+
+bool applySeconds(const char *option, const char *value, Options *options) {
+    return parseSeconds(option, value, &options->seconds);
+}
+
+bool applyBackgroundAt(const char *option, const char *value, Options *options) {
+    return parseSeconds(option, value, &options->background_at);
+}
+
+// Every option takes one value; each row checks and stores it, printing one line when it is bad.
+struct OptionRow {
+    const char *name;
+    bool (*apply)(const char *option, const char *value, Options *options);
+};
+
+// clang-format off
+const OptionRow kOptionRows[] = {
+    {"--resources", applyResources},
+    {"--save-dir", applySaveDir},
+    {"--screenshot", applyScreenshot},
+    {"--language", applyLanguage},
+    {"--seconds", applySeconds},
+    {"--background-at", applyBackgroundAt},
+};
+// clang-format on
+
+enum class Parsed { Run, Help, UsageError };
+
+Parsed parseOptions(int argc, char **argv, Options *options) {
+    for (int i = 1; i < argc; ++i) {
+        const char *arg = argv[i];
+        if (!std::strcmp(arg, "--help") || !std::strcmp(arg, "-h")) return Parsed::Help;
+        const OptionRow *row = nullptr;
+        for (const OptionRow &candidate : kOptionRows) {
+            if (!std::strcmp(arg, candidate.name)) row = &candidate;
+        }
+        if (!row) {
+            usageError("unknown option %s (see --help)", arg);
+            return Parsed::UsageError;
+        }
+        if (i + 1 >= argc) {
+            usageError("%s needs a value", arg);
+            return Parsed::UsageError;
+        }
+        if (!row->apply(arg, argv[++i], options)) return Parsed::UsageError;
+    }
+    return Parsed::Run;
 }
 
 bool makeDirectories(const std::string &path) {
@@ -117,24 +192,45 @@ bool makeDirectories(const std::string &path) {
     return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+// Held for the process's life: two runners on one save folder would overwrite each other's progress.
+// The lock is on the folder itself, so taking it writes nothing there.
+bool lockSaveFolder(const std::string &path) {
+    int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        std::fprintf(stderr, "pet-game: cannot open the save folder %s: %s\n", path.c_str(),
+                     std::strerror(errno));
+        return false;
+    }
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK) {
+            std::fprintf(stderr, "pet-game: the save folder %s is in use by another pet-game\n",
+                         path.c_str());
+        } else {
+            std::fprintf(stderr, "pet-game: cannot lock the save folder %s: %s\n", path.c_str(),
+                         std::strerror(errno));
+        }
+        close(fd);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
     Options options;
-    int parsed = parseOptions(argc, argv, &options);
-    if (parsed == 2) {
+    Parsed parsed = parseOptions(argc, argv, &options);
+    if (parsed == Parsed::Help) {
         printUsage(stdout);
         return 0;
     }
-    if (parsed != 0) {
-        printUsage(stderr);
-        return 1;
-    }
+    if (parsed == Parsed::UsageError) return kExitUsage;
     if (options.save_dir.empty()) options.save_dir = defaultSaveDir();
     if (!makeDirectories(options.save_dir)) {
         std::fprintf(stderr, "pet-game: cannot create the save folder %s\n", options.save_dir.c_str());
-        return 1;
+        return kExitFailed;
     }
+    if (!lockSaveFolder(options.save_dir)) return kExitFailed;
 
     engine::FileUtils::getInstance()->setResourceRoot(options.resources);
     engine::FileUtils::getInstance()->setWritablePath(options.save_dir);
@@ -146,7 +242,7 @@ int main(int argc, char **argv) {
     engine::Application *app = engine::Application::getInstance();
     if (!app) {
         std::fprintf(stderr, "pet-game: the game made no application\n");
-        return 1;
+        return kExitFailed;
     }
     app->initGLContextAttrs();
     if (!app->applicationDidFinishLaunching()) {
@@ -156,7 +252,7 @@ int main(int argc, char **argv) {
         delete app;
         engine::HostBridge::getInstance()->setHost(nullptr);
         engine::resetAll();
-        return 1;
+        return kExitFailed;
     }
 
     engine::Director *director = engine::Director::getInstance();
@@ -179,14 +275,23 @@ int main(int argc, char **argv) {
         if (renderer.saveToFile(options.screenshot)) {
             std::fprintf(stderr, "pet-game: saved the last frame to %s\n", options.screenshot.c_str());
         } else {
-            std::fprintf(stderr, "pet-game: could not save the last frame to %s\n", options.screenshot.c_str());
-            status = 1;
+            std::fprintf(stderr, "pet-game: could not save the last frame to %s\n",
+                         options.screenshot.c_str());
+            status = kExitFailed;
         }
     }
 
     delete app;
+    // The game plays on when the disk refuses a save, but the run did not keep the player's progress.
+    const bool saved = !engine::UserDefault::getInstance()->lastFlushFailed();
+    const std::string store = engine::UserDefault::getInstance()->getFilePath();
     engine::HostBridge::getInstance()->setHost(nullptr);
     engine::resetAll();
+    if (!saved) {
+        std::fprintf(stderr, "pet-game: ran %ld frames, but progress could not be saved to %s\n", frames,
+                     store.c_str());
+        return kExitFailed;
+    }
     std::fprintf(stderr, "pet-game: ran %ld frames, clean shutdown\n", frames);
     return status;
 }

@@ -177,7 +177,7 @@ void UserDefault::ensureLoaded() {
 
 void UserDefault::load() {
     path_ = getFilePath();
-    // A leftover settings.json.tmp is a flush that never reached its rename: the store it was
+    // A leftover settings.json.tmp.* is a flush that never reached its rename: the store it was
     // meant to replace is still the last good one, so only settings.json is read.
     std::string text;
     bool missing = false;
@@ -320,17 +320,20 @@ bool UserDefault::flush() {
     if (path_.empty()) path_ = getFilePath();
 
     const std::string text = serialize(values_);
-    const std::string temporary = path_ + ".tmp";
-    int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    last_flush_failed_ = true;
+    // A temporary name of its own: another process flushing the same folder must not write into it.
+    std::string temporary = path_ + ".tmp.XXXXXX";
+    int fd = mkostemp(&temporary[0], O_CLOEXEC);
     if (fd < 0) {
-        Log::error(kTag, "cannot write %s: %s", temporary.c_str(), std::strerror(errno));
+        Log::error(kTag, "cannot write a temporary store beside %s: %s", path_.c_str(), std::strerror(errno));
         return false;
     }
-    bool ok = writeAll(fd, text) && fsync(fd) == 0;
+    bool ok = fchmod(fd, 0644) == 0 && writeAll(fd, text) && fsync(fd) == 0;
     int saved_errno = errno;
     ok = close(fd) == 0 && ok;
     if (ok && rename(temporary.c_str(), path_.c_str()) == 0) {
         syncFolderOf(path_);
+        last_flush_failed_ = false;
         return true;
     }
     if (ok) saved_errno = errno;

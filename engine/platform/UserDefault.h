@@ -1,7 +1,8 @@
 #pragma once
 // The settings store: typed values by key, kept as one JSON object in settings.json under the
-// writable path. A flush writes a temporary file and renames it over the store, so a crash never
-// leaves half a store behind; a store that cannot be read is set aside and the game starts afresh.
+// writable path. A flush writes a temporary file of its own, syncs it and renames it over the store,
+// so a crash or a power cut leaves the old store or the new one whole; a store that cannot be read is set
+// aside and the game starts afresh.
 #include <string>
 #include <vector>
 
@@ -38,6 +39,9 @@ public:
     // Writes the whole store; false (and logged) when the disk refused it.
     bool flush();
 
+    // True when the last flush did not reach the disk: the store there is older than the game's.
+    bool lastFlushFailed() const { return last_flush_failed_; }
+
     // For tests and the harness.
     int getFlushCount() const { return flush_count_; }
     std::vector<std::string> keys();
@@ -62,6 +66,7 @@ private:
     bool loaded_ = false;
     bool in_memory_ = false;
     int flush_count_ = 0;
+    bool last_flush_failed_ = false;
     // Fixed at load, so a flush goes where the store was read from.
     std::string path_;
 };

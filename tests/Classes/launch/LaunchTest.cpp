@@ -209,8 +209,9 @@ TEST_F(LaunchTest, ShutdownOfAGameThatNeverLaunchedRunsEveryStep) {
     Init();
     app_.reset();
     EXPECT_EQ(GlobalSchedule::p_schedule_instance_, nullptr);
-    // Only what the shutdown itself needed was made, and it is purged again.
-    EXPECT_EQ(Services("purged"), std::vector<std::string>({"GameRecordManager", "GameAudioManager"}));
+    // The shutdown makes no sound front end of its own, so no save slot is read or written.
+    EXPECT_EQ(Services("created"), std::vector<std::string>());
+    EXPECT_EQ(store()->getFlushCount(), 0);
     harness_.step(2);
 }
 

@@ -1,5 +1,8 @@
+#include <dirent.h>
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <climits>
 #include <cmath>
@@ -37,6 +40,17 @@ protected:
     UserDefault *store() { return UserDefault::getInstance(); }
     void reopen() { UserDefault::destroyInstance(); }
     std::string storePath() const { return folder / "settings.json"; }
+    // Everything in the save folder but the store itself: temporary files a flush left behind.
+    std::vector<std::string> strayFiles() const {
+        std::vector<std::string> names;
+        DIR *dir = opendir(folder.path().c_str());
+        while (dirent *entry = dir ? readdir(dir) : nullptr) {
+            std::string name = entry->d_name;
+            if (name != "." && name != ".." && name != "settings.json") names.push_back(name);
+        }
+        if (dir) closedir(dir);
+        return names;
+    }
 
     TempFolder folder;
 };
@@ -140,12 +154,12 @@ TEST_F(UserDefaultTest, ASecondBadStoreDoesNotOverwriteTheFirstKeptCopy) {
 TEST_F(UserDefaultTest, CrashBetweenWriteAndRenameKeepsTheLastGoodStore) {
     store()->setIntegerForKey("coins", 5);
     ASSERT_TRUE(store()->flush());
-    EXPECT_FALSE(exists(storePath() + ".tmp"));
+    EXPECT_TRUE(strayFiles().empty());
 
     // The crash left a newer store, whole or half-written, that never got renamed.
     for (const std::string &leftover : {std::string("{\"coins\": 99}"), std::string("{\"coins\": 9")}) {
         SCOPED_TRACE(leftover);
-        writeFile(storePath() + ".tmp", leftover);
+        writeFile(storePath() + ".tmp.Ab12Cd", leftover);
         Log::clear();
         reopen();
         EXPECT_EQ(store()->getIntegerForKey("coins"), 5);
@@ -153,7 +167,7 @@ TEST_F(UserDefaultTest, CrashBetweenWriteAndRenameKeepsTheLastGoodStore) {
     }
     store()->setIntegerForKey("coins", 6);
     ASSERT_TRUE(store()->flush());
-    EXPECT_FALSE(exists(storePath() + ".tmp"));
+    EXPECT_EQ(strayFiles(), std::vector<std::string>{"settings.json.tmp.Ab12Cd"});
     reopen();
     EXPECT_EQ(store()->getIntegerForKey("coins"), 6);
 }
@@ -211,7 +225,7 @@ TEST_F(UserDefaultTest, InMemoryStoreNeverTouchesTheDisk) {
     EXPECT_EQ(store()->getIntegerForKey("coins"), 40);
     EXPECT_EQ(store()->keys(), (std::vector<std::string>{"coins", "rated"}));
     EXPECT_EQ(readFile(storePath()), "{\"coins\": 5}");
-    EXPECT_FALSE(exists(storePath() + ".tmp"));
+    EXPECT_TRUE(strayFiles().empty());
 }
 
 TEST_F(UserDefaultTest, AFlushTheDiskRefusesFailsAndIsLogged) {
@@ -225,6 +239,49 @@ TEST_F(UserDefaultTest, AFlushTheDiskRefusesFailsAndIsLogged) {
     EXPECT_FALSE(store()->flush());
     EXPECT_EQ(errorCount(), 1u);
     EXPECT_EQ(store()->getIntegerForKey("coins"), 2);
+    EXPECT_TRUE(store()->lastFlushFailed());
+
+    // Once the disk takes a flush again the store there is current.
+    ASSERT_EQ(mkdir(missing.c_str(), 0755), 0);
+    EXPECT_TRUE(store()->flush());
+    EXPECT_FALSE(store()->lastFlushFailed());
+}
+
+// Two processes flushing one folder each write a temporary file of their own: the store is always
+// one of them whole, never a mix.
+TEST_F(UserDefaultTest, ProcessesFlushingOneFolderNeverInterleaveTheStore) {
+    const int kFlushes = 150;
+    pid_t writers[2];
+    for (int w = 0; w < 2; ++w) {
+        writers[w] = fork();
+        ASSERT_GE(writers[w], 0);
+        if (writers[w] == 0) {
+            UserDefault::destroyInstance();
+            UserDefault *own = UserDefault::getInstance();
+            // Different lengths, so a store mixed from the two is not valid JSON of either.
+            own->setStringForKey("writer", std::string(w ? 60000 : 90000, w ? 'b' : 'a'));
+            bool ok = true;
+            for (int i = 0; i < kFlushes; ++i) ok = own->flush() && ok;
+            _exit(ok ? 0 : 1);
+        }
+    }
+    int bad_reads = 0;
+    for (int i = 0; i < 400; ++i) {
+        std::string text = readFile(storePath());
+        if (text.empty()) continue;
+        rapidjson::Document document;
+        document.Parse(text.data(), text.size());
+        if (document.HasParseError() || !document.IsObject() || !document.HasMember("writer")) ++bad_reads;
+    }
+    for (pid_t writer : writers) {
+        int status = 0;
+        ASSERT_EQ(waitpid(writer, &status, 0), writer);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_EQ(bad_reads, 0);
+    std::string final_value = store()->getStringForKey("writer");
+    EXPECT_TRUE(final_value == std::string(90000, 'a') || final_value == std::string(60000, 'b'));
+    EXPECT_TRUE(strayFiles().empty());
 }
 
 }  // namespace
