@@ -1,7 +1,10 @@
 #include "engine/actions/ActionEase.h"
 
 #include <cmath>
+#include <functional>
+#include <map>
 
+#include "engine/actions/ActionInterval.h"
 #include "engine/base/Angle.h"
 
 namespace engine {
@@ -476,6 +479,38 @@ EaseQuadraticActionInOut *EaseQuadraticActionInOut::clone() const {
 
 EaseQuadraticActionInOut *EaseQuadraticActionInOut::reverse() const {
     return create(inner_->reverse());
+}
+
+std::shared_ptr<ActionEase> ActionEase::createByName(const std::string &name) {
+    static const std::map<std::string, std::function<ActionEase *(ActionInterval *)>> kEases = {
+        {"in", [](ActionInterval *a) -> ActionEase * { return EaseIn::create(a, 2.0f); }},
+        {"out", [](ActionInterval *a) -> ActionEase * { return EaseOut::create(a, 2.0f); }},
+        {"inOut", [](ActionInterval *a) -> ActionEase * { return EaseInOut::create(a, 2.0f); }},
+        {"sineIn", [](ActionInterval *a) -> ActionEase * { return EaseSineIn::create(a); }},
+        {"sineOut", [](ActionInterval *a) -> ActionEase * { return EaseSineOut::create(a); }},
+        {"sineInOut", [](ActionInterval *a) -> ActionEase * { return EaseSineInOut::create(a); }},
+        {"quadIn", [](ActionInterval *a) -> ActionEase * { return EaseQuadraticActionIn::create(a); }},
+        {"quadOut", [](ActionInterval *a) -> ActionEase * { return EaseQuadraticActionOut::create(a); }},
+        {"quadInOut", [](ActionInterval *a) -> ActionEase * { return EaseQuadraticActionInOut::create(a); }},
+        {"expoIn", [](ActionInterval *a) -> ActionEase * { return EaseExponentialIn::create(a); }},
+        {"expoOut", [](ActionInterval *a) -> ActionEase * { return EaseExponentialOut::create(a); }},
+        {"expoInOut", [](ActionInterval *a) -> ActionEase * { return EaseExponentialInOut::create(a); }},
+        {"backIn", [](ActionInterval *a) -> ActionEase * { return EaseBackIn::create(a); }},
+        {"backOut", [](ActionInterval *a) -> ActionEase * { return EaseBackOut::create(a); }},
+        {"backInOut", [](ActionInterval *a) -> ActionEase * { return EaseBackInOut::create(a); }},
+        {"bounceIn", [](ActionInterval *a) -> ActionEase * { return EaseBounceIn::create(a); }},
+        {"bounceOut", [](ActionInterval *a) -> ActionEase * { return EaseBounceOut::create(a); }},
+        {"bounceInOut", [](ActionInterval *a) -> ActionEase * { return EaseBounceInOut::create(a); }},
+        {"elasticIn", [](ActionInterval *a) -> ActionEase * { return EaseElasticIn::create(a); }},
+        {"elasticOut", [](ActionInterval *a) -> ActionEase * { return EaseElasticOut::create(a); }},
+        {"elasticInOut", [](ActionInterval *a) -> ActionEase * { return EaseElasticInOut::create(a); }},
+    };
+    auto found = kEases.find(name);
+    if (found == kEases.end()) return nullptr;
+    ActionEase *ease = found->second(DelayTime::create(1.0f));
+    if (!ease) return nullptr;
+    ease->retain();
+    return std::shared_ptr<ActionEase>(ease, [](ActionEase *e) { e->release(); });
 }
 
 }  // namespace engine

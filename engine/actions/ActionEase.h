@@ -2,6 +2,9 @@
 // Easing wrappers: an ActionEase runs an inner interval action over the same duration and bends its
 // progress through a curve (the usual published ones). Every curve maps 0 to 0 and 1 to 1 exactly,
 // so an eased action still ends on its target value. Back and elastic curves leave 0..1 on the way.
+#include <memory>
+#include <string>
+
 #include "engine/actions/Action.h"
 
 namespace engine {
@@ -19,6 +22,11 @@ public:
 
     // The curve: progress in, eased progress out.
     virtual float ease(float t) const = 0;
+
+    // A curve by the name data files give it ("in", "out", "inOut", and "sine", "quad", "expo",
+    // "back", "bounce", "elastic" with an "In", "Out" or "InOut" suffix), held by the pointer; null
+    // for an unknown name.
+    static std::shared_ptr<ActionEase> createByName(const std::string &name);
 
 protected:
     ActionInterval *inner_ = nullptr;

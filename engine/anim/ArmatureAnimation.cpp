@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/actions/ActionEase.h"
 #include "engine/anim/Armature.h"
 #include "engine/anim/Bone.h"
 #include "engine/base/Log.h"
@@ -20,25 +21,35 @@ ArmatureAnimation::ArmatureAnimation(Armature *armature)
 
 ArmatureAnimation::~ArmatureAnimation() {}
 
-bool ArmatureAnimation::play(const std::string &name, int /*duration_to*/, int loop) {
+bool ArmatureAnimation::play(const std::string &name, int duration_to, int loop) {
     const ArmatureMovementData *movement = data_ ? data_->findMovement(name) : nullptr;
     if (!movement) {
         Log::error(kTag, "armature %s has no movement %s", data_ ? data_->name.c_str() : "?", name.c_str());
         return false;
     }
-    return begin(movement, loop);
+    return begin(movement, loop, duration_to);
 }
 
-bool ArmatureAnimation::playWithIndex(int index, int /*duration_to*/, int loop) {
+bool ArmatureAnimation::playWithIndex(int index, int duration_to, int loop) {
     if (index < 0 || index >= getMovementCount()) {
         Log::error(kTag, "armature %s has no movement %d", data_ ? data_->name.c_str() : "?", index);
         return false;
     }
-    return begin(&data_->movements[static_cast<size_t>(index)], loop);
+    return begin(&data_->movements[static_cast<size_t>(index)], loop, duration_to);
 }
 
-bool ArmatureAnimation::begin(const ArmatureMovementData *movement, int loop) {
+bool ArmatureAnimation::begin(const ArmatureMovementData *movement, int loop, int duration_to) {
     ++generation_;
+    blend_frames_ = duration_to < 0 ? movement->tween : duration_to;
+    if (blend_frames_ > 0 && armature_) {
+        const std::vector<Bone *> &bones = armature_->getBones();
+        blend_from_.resize(bones.size());
+        for (size_t i = 0; i < bones.size(); ++i) {
+            blend_from_[i] = BonePose{bones[i]->getPosition(), bones[i]->getRotation(),
+                                      Vec2(bones[i]->getScaleX(), bones[i]->getScaleY())};
+        }
+    }
+    shown_display_frame_.assign(movement->bone_timelines.size(), -1);
     movement_ = movement;
     movement_id_ = movement->name;
     position_ = 0.0;
@@ -77,6 +88,9 @@ bool ArmatureAnimation::jumpTo(int frame, bool paused, const char *operation) {
     playing_ = true;
     complete_ = false;
     paused_ = paused;
+    // A jump lands on the movement's own pose, paused or not.
+    blend_frames_ = 0;
+    applyPose();
     return true;
 }
 
@@ -154,11 +168,16 @@ void ArmatureAnimation::step(float dt) {
     while (true) {
         if (position_ + kFrameEpsilon < frames) {
             current_frame_ = static_cast<int>(std::floor(position_ + kFrameEpsilon));
+            applyPose();
             fireFrameEvents(current_frame_, generation);
             return;
         }
         // This pass has run all its frames.
         current_frame_ = frames - 1;
+        const double position = position_;
+        position_ = frames - 1;
+        applyPose();
+        position_ = position;
         if (!fireFrameEvents(frames - 1, generation)) return;
         if (!loop_) {
             position_ = frames - 1;
@@ -169,8 +188,67 @@ void ArmatureAnimation::step(float dt) {
         }
         position_ = std::max(0.0, position_ - frames);
         next_event_ = 0;
+        blend_frames_ = 0;
+        shown_display_frame_.assign(shown_display_frame_.size(), -1);
         current_frame_ = std::min(static_cast<int>(std::floor(position_ + kFrameEpsilon)), frames - 1);
         if (!fireMovementEvent(MovementEventType::LOOP_COMPLETE, generation)) return;
+    }
+}
+
+void ArmatureAnimation::applyPose() {
+    if (!armature_ || !movement_) return;
+    const std::vector<Bone *> &bones = armature_->getBones();
+    const double at = position_ + kFrameEpsilon;
+    float alpha = 1.0f;
+    if (blend_frames_ > 0) {
+        if (position_ >= blend_frames_) {
+            blend_frames_ = 0;
+        } else {
+            alpha = static_cast<float>(position_ / blend_frames_);
+        }
+    }
+    for (size_t t = 0; t < movement_->bone_timelines.size(); ++t) {
+        const ArmatureBoneTimelineData &timeline = movement_->bone_timelines[t];
+        const std::vector<ArmatureBoneFrameData> &frames = timeline.frames;
+        if (timeline.bone >= bones.size()) continue;
+        Bone *bone = bones[timeline.bone];
+        const ArmatureBoneData &setup = data_->bones[timeline.bone];
+        // The last frame reached, and the one after it.
+        size_t next = 0;
+        while (next < frames.size() && frames[next].frame <= at) ++next;
+        const ArmatureBoneFrameData &from = frames[next == 0 ? 0 : next - 1];
+        Vec2 position = from.position, scale = from.scale;
+        float rotation = from.rotation;
+        if (next > 0 && next < frames.size() && from.tween) {
+            const ArmatureBoneFrameData &to = frames[next];
+            float share = static_cast<float>((position_ - from.frame) / (to.frame - from.frame));
+            share = std::max(0.0f, std::min(1.0f, share));
+            if (from.ease) share = from.ease->ease(share);
+            position = position + (to.position - position) * share;
+            scale = scale + (to.scale - scale) * share;
+            rotation += (to.rotation - rotation) * share;
+        }
+        position = setup.position + position;
+        rotation += setup.rotation;
+        scale = Vec2(setup.scale.x * scale.x, setup.scale.y * scale.y);
+        if (alpha < 1.0f && timeline.bone < blend_from_.size()) {
+            const BonePose &was = blend_from_[timeline.bone];
+            position = was.position + (position - was.position) * alpha;
+            rotation = was.rotation + (rotation - was.rotation) * alpha;
+            scale = was.scale + (scale - was.scale) * alpha;
+        }
+        bone->setPosition(position);
+        bone->setRotation(rotation);
+        bone->setScale(scale.x, scale.y);
+        // A keyed display shows once, when its frame is reached; the game may change it afterwards.
+        int shown = -1;
+        for (size_t k = 0; k < next; ++k) {
+            if (frames[k].display != ArmatureBoneFrameData::kKeepDisplay) shown = static_cast<int>(k);
+        }
+        if (shown >= 0 && shown != shown_display_frame_[t]) {
+            shown_display_frame_[t] = shown;
+            bone->changeDisplayWithIndex(frames[static_cast<size_t>(shown)].display, false);
+        }
     }
 }
 

@@ -10,14 +10,20 @@
 //  - LOOP_COMPLETE each time a looping movement has run all its frames (playback goes on from 0);
 //  - COMPLETE when a non-looping movement has run all its frames; it then stays on its last frame.
 // Callbacks may play, seek, pause or stop this animation, or drop the armature: what was left of the
-// step is then not reported. The blend-in (tween) frames do not change the timing: bones keep their
-// set-up pose, so there is nothing to blend.
+// step is then not reported.
+// Pose: in each update, before its frame events, the bones the movement keys take their pose at the
+// playback position (frames eased on their way to the next one; a keyed display shows once its frame
+// is reached); bones it does not key keep whatever they have. Over the blend-in (tween) frames the
+// keyed bones move from where they were at the play towards the movement's pose; the timing is the
+// same with or without them.
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/anim/ArmatureData.h"
 #include "engine/base/Ref.h"
+#include "engine/base/Vec2.h"
 
 namespace engine {
 
@@ -83,7 +89,8 @@ private:
     friend class Armature;
     explicit ArmatureAnimation(Armature *armature);
 
-    bool begin(const ArmatureMovementData *movement, int loop);
+    bool begin(const ArmatureMovementData *movement, int loop, int duration_to);
+    void applyPose();
     bool jumpTo(int frame, bool paused, const char *operation);
     void step(float dt);
     // Each answers false when the callback cut the step short.
@@ -105,6 +112,16 @@ private:
     bool start_pending_ = false;
     float speed_scale_ = 1.0f;
     unsigned int generation_ = 0;  // bumped by every play, seek and stop
+    // The blend-in: frames it lasts (0: none, or over) and each bone's pose at the play.
+    struct BonePose {
+        Vec2 position;
+        float rotation;
+        Vec2 scale;
+    };
+    int blend_frames_ = 0;
+    std::vector<BonePose> blend_from_;
+    // Per bone timeline, the frame whose display was shown last (-1: none yet).
+    std::vector<int> shown_display_frame_;
     MovementEventCallback movement_callback_;
     FrameEventCallback frame_callback_;
 };

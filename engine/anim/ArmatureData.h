@@ -2,6 +2,7 @@
 // What an armature file says about one armature: its box, its bones in set-up pose with their display
 // lists, and its movements with their frame events. Read once by the data manager and shared, never
 // changed afterwards, by every armature made from it.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "engine/base/Vec2.h"
 
 namespace engine {
+
+class ActionEase;
 
 struct ArmatureDisplayData {
     enum class Kind { IMAGE, ARMATURE, NONE };
@@ -38,6 +41,23 @@ struct ArmatureFrameEventData {
     std::string name;
 };
 
+// A bone's pose at a frame of a movement, over its set-up pose.
+struct ArmatureBoneFrameData {
+    static constexpr int kKeepDisplay = -2;
+    int frame = 0;
+    Vec2 position;                     // added to the set-up position
+    float rotation = 0.0f;             // added to the set-up rotation
+    Vec2 scale = Vec2(1.0f, 1.0f);     // multiplies the set-up scale
+    int display = kKeepDisplay;        // shown from this frame on (-1: nothing)
+    bool tween = true;                 // false holds the pose until the next frame
+    std::shared_ptr<ActionEase> ease;  // shapes the way to the next frame; null is straight
+};
+
+struct ArmatureBoneTimelineData {
+    size_t bone = 0;                            // index into the armature's bones
+    std::vector<ArmatureBoneFrameData> frames;  // at least one, by frame
+};
+
 struct ArmatureMovementData {
     std::string name;
     int frames = 1;
@@ -45,6 +65,8 @@ struct ArmatureMovementData {
     int tween = 0;  // blend-in frames
     // Ordered by frame; events of one frame keep the file's order.
     std::vector<ArmatureFrameEventData> events;
+    // Only the bones named here move when the movement plays.
+    std::vector<ArmatureBoneTimelineData> bone_timelines;
 };
 
 struct ArmatureData {

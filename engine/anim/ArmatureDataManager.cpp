@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 
+#include "engine/actions/ActionEase.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
@@ -155,8 +156,52 @@ struct Reader {
         return true;
     }
 
+    // "bones": { "<bone>": [ { "frame", "position", "rotation", "scale", "display", "tween", "ease" } ] }.
+    bool boneFrames(const JsonValue &value, const std::string &where,
+                    const std::vector<ArmatureBoneData> &bones, ArmatureMovementData *out) {
+        if (!value.IsObject()) return fail(where + ": \"bones\" is not an object");
+        for (auto it = value.MemberBegin(); it != value.MemberEnd(); ++it) {
+            const std::string name(it->name.GetString(), it->name.GetStringLength());
+            const std::string at = where + " bone \"" + name + "\"";
+            ArmatureBoneTimelineData timeline;
+            timeline.bone = bones.size();
+            for (size_t i = 0; i < bones.size(); ++i) {
+                if (bones[i].name == name) timeline.bone = i;
+            }
+            if (timeline.bone == bones.size()) return fail(where + ": no bone \"" + name + "\" to key");
+            if (!it->value.IsArray() || it->value.Empty()) return fail(at + ": its frames are not a list");
+            for (rapidjson::SizeType i = 0; i < it->value.Size(); ++i) {
+                const JsonValue &item = it->value[i];
+                const std::string key = at + " frame " + std::to_string(i);
+                if (!item.IsObject()) return fail(key + " is not an object");
+                ArmatureBoneFrameData frame;
+                std::string ease;
+                if (!member(item, "frame")) return fail(key + ": \"frame\" is missing");
+                if (!integer(item, "frame", key, 0, out->frames - 1, &frame.frame) ||
+                    !pair(item, "position", key, false, &frame.position.x, &frame.position.y) ||
+                    !number(item, "rotation", key, &frame.rotation) ||
+                    !pair(item, "scale", key, false, &frame.scale.x, &frame.scale.y) ||
+                    !integer(item, "display", key, -1, 100000, &frame.display) ||
+                    !boolean(item, "tween", key, &frame.tween) || !text(item, "ease", key, false, &ease)) {
+                    return false;
+                }
+                if (!timeline.frames.empty() && frame.frame <= timeline.frames.back().frame)
+                    return fail(key + ": frames are not in order");
+                if (frame.display >= static_cast<int>(bones[timeline.bone].displays.size()))
+                    return fail(key + ": no display " + std::to_string(frame.display));
+                if (!ease.empty() && ease != "linear") {
+                    frame.ease = ActionEase::createByName(ease);
+                    if (!frame.ease) return fail(key + ": unknown ease \"" + ease + "\"");
+                }
+                timeline.frames.push_back(frame);
+            }
+            out->bone_timelines.push_back(std::move(timeline));
+        }
+        return true;
+    }
+
     bool movement(const JsonValue &value, const std::string &where, const std::set<std::string> &bones,
-                  ArmatureMovementData *out) {
+                  const std::vector<ArmatureBoneData> &bone_data, ArmatureMovementData *out) {
         if (!value.IsObject()) return fail(where + " is not an object");
         if (!text(value, "name", where, true, &out->name)) return false;
         const std::string here = where + " \"" + out->name + "\"";
@@ -167,6 +212,9 @@ struct Reader {
             !integer(value, "tween", here, 0, static_cast<int>(kLimit), &out->tween) ||
             !array(value, "events", here, false, &events)) {
             return false;
+        }
+        if (const JsonValue *keyed = member(value, "bones")) {
+            if (!boneFrames(*keyed, here, bone_data, out)) return false;
         }
         if (!events) return true;
         for (rapidjson::SizeType i = 0; i < events->Size(); ++i) {
@@ -236,7 +284,9 @@ struct Reader {
         std::set<std::string> movement_names;
         for (rapidjson::SizeType i = 0; movements && i < movements->Size(); ++i) {
             ArmatureMovementData data;
-            if (!movement((*movements)[i], here + " movement " + std::to_string(i), bone_names, &data)) return false;
+            if (!movement((*movements)[i], here + " movement " + std::to_string(i), bone_names, out->bones,
+                          &data))
+                return false;
             if (!movement_names.insert(data.name).second) {
                 return fail(here + ": two movements named \"" + data.name + "\"");
             }

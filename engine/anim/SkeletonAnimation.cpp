@@ -230,6 +230,33 @@ void SkeletonAnimation::applyAttachmentKey(int slot, const std::string &attachme
     slots_[static_cast<size_t>(slot)]->setAttachment(found);
 }
 
+void SkeletonAnimation::applyBoneKeys(const SkeletonAnimationData &animation, float time, float alpha) {
+    for (const SkeletonBoneTimeline &timeline : animation.bone_timelines) {
+        SkeletonBone *bone = bones_[static_cast<size_t>(timeline.bone)].get();
+        const SkeletonBoneData &setup = bone->getData();
+        float a = 0.0f, b = 0.0f;
+        timeline.sample(time, &a, &b);
+        float *first = &bone->x, *second = &bone->y;
+        switch (timeline.kind) {
+            case SkeletonBoneTimeline::Kind::ROTATE:
+                bone->rotation += (setup.rotation + a - bone->rotation) * alpha;
+                continue;
+            case SkeletonBoneTimeline::Kind::TRANSLATE:
+                a += setup.x;
+                b += setup.y;
+                break;
+            case SkeletonBoneTimeline::Kind::SCALE:
+                first = &bone->scale_x;
+                second = &bone->scale_y;
+                a *= setup.scale_x;
+                b *= setup.scale_y;
+                break;
+        }
+        *first += (a - *first) * alpha;
+        *second += (b - *second) * alpha;
+    }
+}
+
 bool SkeletonAnimation::setSkin(const std::string &name) {
     if (name.empty()) {
         skin_name_.clear();

@@ -116,6 +116,9 @@ private:
 
     // An attachment key of a playing animation.
     void applyAttachmentKey(int slot, const std::string &attachment);
+    // The animation's bone keys at a time: each keyed bone moves `alpha` of the way from where it is to
+    // the keyed pose (1: onto it). Bones without keys keep what they have.
+    void applyBoneKeys(const SkeletonAnimationData &animation, float time, float alpha);
     SkeletonAttachment *findAttachment(int slot, const std::string &attachment) const;
     int slotIndex(const std::string &slot, const char *operation) const;
     void putOwnAttachment(int slot, SkeletonAttachment *attachment);

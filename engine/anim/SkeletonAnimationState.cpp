@@ -228,10 +228,20 @@ bool SkeletonAnimationState::stillCurrent(const Track *track, const SkeletonTrac
 bool SkeletonAnimationState::advanceEntry(Track *track, SkeletonTrackEntry *entry, double amount) {
     unsigned int generation = track->generation;
     entry->track_time_ += amount;
-    if (entry->mixing_from_) {
+    // The pose first, so listeners of this step's events see the bones where the animation has them.
+    float alpha = 1.0f;
+    if (SkeletonTrackEntry *from = entry->mixing_from_) {
         entry->mix_time_ = std::min<double>(entry->mix_time_ + amount, entry->mix_duration_);
-        if (entry->mix_time_ >= entry->mix_duration_ - kEpsilon) safeRelease(entry->mixing_from_);
+        if (entry->mix_time_ >= entry->mix_duration_ - kEpsilon) {
+            safeRelease(entry->mixing_from_);
+        } else {
+            // The entry blending out plays on, silently, under the one blending in.
+            from->track_time_ += amount;
+            owner_->applyBoneKeys(from->getAnimation(), from->getPoseTime(), 1.0f);
+            alpha = static_cast<float>(entry->mix_time_ / entry->mix_duration_);
+        }
     }
+    owner_->applyBoneKeys(entry->getAnimation(), entry->getPoseTime(), alpha);
     const double duration = entry->getDuration();
     for (;;) {
         double local = entry->track_time_ - entry->pass_start_;

@@ -2,9 +2,10 @@
 // The tracks of one skeleton node and their timing: the entry playing on each track, the entries
 // queued after it with their delays, loops with a complete event at each pass end, key events and
 // attachment keys fired once their time has passed, mixes looked up by animation pair, and the
-// node-wide listeners. Listeners may re-enter (set or clear animations): the state stops working on
-// an entry as soon as a listener has replaced it, and entries a listener made current first advance
-// in the next update.
+// node-wide listeners. Each step poses the bones the entry keys (blended from the entry it replaced
+// while their mix runs) before that step's keys and events fire. Listeners may re-enter (set or clear
+// animations): the state stops working on an entry as soon as a listener has replaced it, and entries a
+// listener made current first advance in the next update.
 #include <map>
 #include <memory>
 #include <string>

@@ -111,13 +111,13 @@ public:
         return true;
     }
 
-    bool readAnimations(const JsonValue &animations, const std::vector<SkeletonSlotData> &slots,
-                        std::vector<SkeletonAnimationData> *out) {
+    bool readAnimations(const JsonValue &animations, const std::vector<SkeletonBoneData> &bones,
+                        const std::vector<SkeletonSlotData> &slots, std::vector<SkeletonAnimationData> *out) {
         if (!animations.IsObject()) return fail("animations are not an object");
         for (auto it = animations.MemberBegin(); it != animations.MemberEnd(); ++it) {
             SkeletonAnimationData animation;
             animation.name = nameOf(it->name);
-            if (!readAnimation(it->value, slots, &animation)) return false;
+            if (!readAnimation(it->value, bones, slots, &animation)) return false;
             out->push_back(animation);
         }
         return true;
@@ -204,8 +204,8 @@ private:
         return attachment;
     }
 
-    bool readAnimation(const JsonValue &value, const std::vector<SkeletonSlotData> &slots,
-                       SkeletonAnimationData *animation) {
+    bool readAnimation(const JsonValue &value, const std::vector<SkeletonBoneData> &bones,
+                       const std::vector<SkeletonSlotData> &slots, SkeletonAnimationData *animation) {
         const std::string label = "animation \"" + animation->name + "\"";
         float duration = -1.0f;
         if (!value.IsObject() || !SkeletonJson::readFloat(value, "duration", -1.0f, &duration))
@@ -241,6 +241,10 @@ private:
                 animation->attachment_keys.push_back(key);
             }
         }
+        auto timelines = value.FindMember("bones");
+        if (timelines != value.MemberEnd() &&
+            !readBoneTimelines(timelines->value, bones, label, animation, &last))
+            return false;
         // Without a duration the animation lasts until its last key; keys past a given one are damage.
         if (duration < 0) duration = last;
         if (last > duration) return fail(label + " has keys after its end");
@@ -253,12 +257,115 @@ private:
         return true;
     }
 
+    // "linear" (also when absent), "stepped", or [cx1, cy1, cx2, cy2] with both x in 0..1.
+    static bool readCurve(const JsonValue &key, SkeletonCurve *curve) {
+        auto found = key.FindMember("curve");
+        if (found == key.MemberEnd()) return true;
+        if (found->value.IsString()) {
+            const std::string name = found->value.GetString();
+            if (name == "linear") return true;
+            if (name != "stepped") return false;
+            curve->kind = SkeletonCurve::Kind::STEPPED;
+            return true;
+        }
+        float c[4];
+        if (!SkeletonJson::readNumbers(found->value, c, 4) || c[0] < 0 || c[0] > 1 || c[2] < 0 || c[2] > 1)
+            return false;
+        *curve = SkeletonCurve{SkeletonCurve::Kind::BEZIER, c[0], c[1], c[2], c[3]};
+        return true;
+    }
+
+    // "bones": { "<bone>": { "rotate": [keys], "translate": [keys], "scale": [keys] } }.
+    bool readBoneTimelines(const JsonValue &value, const std::vector<SkeletonBoneData> &bones,
+                           const std::string &label, SkeletonAnimationData *animation, float *last) {
+        if (!value.IsObject()) return fail(label + ": bone keys are not an object");
+        for (auto bone_it = value.MemberBegin(); bone_it != value.MemberEnd(); ++bone_it) {
+            const std::string bone_name = nameOf(bone_it->name);
+            const std::string where = label + " bone \"" + bone_name + "\"";
+            int bone = indexOf(bones, bone_name);
+            if (bone < 0) return fail(label + " keys bone \"" + bone_name + "\", which the skeleton lacks");
+            if (!bone_it->value.IsObject()) return fail(where + " is malformed");
+            for (auto it = bone_it->value.MemberBegin(); it != bone_it->value.MemberEnd(); ++it) {
+                const std::string kind = nameOf(it->name);
+                SkeletonBoneTimeline timeline;
+                timeline.bone = bone;
+                const char *a_key = "x", *b_key = "y";
+                float fallback = 0.0f;
+                if (kind == "rotate") {
+                    timeline.kind = SkeletonBoneTimeline::Kind::ROTATE;
+                    a_key = "angle";
+                } else if (kind == "translate") {
+                    timeline.kind = SkeletonBoneTimeline::Kind::TRANSLATE;
+                } else if (kind == "scale") {
+                    timeline.kind = SkeletonBoneTimeline::Kind::SCALE;
+                    fallback = 1.0f;
+                } else {
+                    return fail(where + " has keys of an unknown kind \"" + kind + "\"");
+                }
+                if (!it->value.IsArray() || it->value.Empty())
+                    return fail(where + ": " + kind + " keys are not a list");
+                for (const JsonValue &k : it->value.GetArray()) {
+                    SkeletonBoneKey key;
+                    bool ok = k.IsObject() && SkeletonJson::readFloat(k, "time", 0, &key.time) &&
+                              key.time >= 0 && SkeletonJson::readFloat(k, a_key, fallback, &key.a) &&
+                              (timeline.kind == SkeletonBoneTimeline::Kind::ROTATE ||
+                               SkeletonJson::readFloat(k, b_key, fallback, &key.b)) &&
+                              readCurve(k, &key.curve);
+                    if (ok && !timeline.keys.empty() && key.time <= timeline.keys.back().time) ok = false;
+                    if (!ok) return fail(where + ": a " + kind + " key is malformed or out of time order");
+                    if (timeline.kind == SkeletonBoneTimeline::Kind::TRANSLATE) {
+                        key.a *= scale_;
+                        key.b *= scale_;
+                    }
+                    *last = std::max(*last, key.time);
+                    timeline.keys.push_back(key);
+                }
+                animation->bone_timelines.push_back(timeline);
+            }
+        }
+        return true;
+    }
+
     std::string file_;
     SkeletonAtlas *atlas_;
     float scale_;
 };
 
 }  // namespace
+
+float SkeletonCurve::apply(float percent) const {
+    if (percent <= 0.0f) return 0.0f;
+    if (percent >= 1.0f) return 1.0f;
+    if (kind == Kind::STEPPED) return 0.0f;
+    if (kind == Kind::LINEAR) return percent;
+    // x(t) rises from 0 to 1 since both control x lie in 0..1: find t by halving, then read y(t).
+    auto bezier = [](double p1, double p2, double t) {
+        double u = 1.0 - t;
+        return 3.0 * u * u * t * p1 + 3.0 * u * t * t * p2 + t * t * t;
+    };
+    double lo = 0.0, hi = 1.0;
+    for (int i = 0; i < 40; ++i) {
+        double mid = (lo + hi) * 0.5;
+        (bezier(cx1, cx2, mid) < percent ? lo : hi) = mid;
+    }
+    return static_cast<float>(bezier(cy1, cy2, (lo + hi) * 0.5));
+}
+
+void SkeletonBoneTimeline::sample(float time, float *a, float *b) const {
+    // Keys are few; the first key after the time bounds the stretch it is in.
+    size_t next = 0;
+    while (next < keys.size() && keys[next].time <= time) ++next;
+    if (next == 0 || next == keys.size()) {
+        const SkeletonBoneKey &key = keys[next == 0 ? 0 : keys.size() - 1];
+        *a = key.a;
+        *b = key.b;
+        return;
+    }
+    const SkeletonBoneKey &from = keys[next - 1], &to = keys[next];
+    float share = from.curve.apply((time - from.time) / (to.time - from.time));
+    *a = from.a + (to.a - from.a) * share;
+    *b = from.b + (to.b - from.b) * share;
+}
 
 SkeletonAttachment *SkeletonSkin::find(int slot, const std::string &attachment) const {
     for (const Entry &entry : entries) {
@@ -324,7 +431,8 @@ bool SkeletonData::initWithFile(const std::string &file, SkeletonAtlas *atlas, f
     auto skins = doc.FindMember("skins");
     if (skins != doc.MemberEnd() && !reader.readSkins(skins->value, slots_, &skins_)) return false;
     auto animations = doc.FindMember("animations");
-    if (animations != doc.MemberEnd() && !reader.readAnimations(animations->value, slots_, &animations_))
+    if (animations != doc.MemberEnd() &&
+        !reader.readAnimations(animations->value, bones_, slots_, &animations_))
         return false;
     return true;
 }

@@ -44,12 +44,41 @@ struct SkeletonAttachmentKey {
     std::string attachment;  // "" empties the slot
 };
 
+// How a bone key moves on to the next one: straight, holding until the next key, or along a cubic
+// Bezier from (0, 0) to (1, 1) through two control points whose x lie in 0..1.
+struct SkeletonCurve {
+    enum class Kind { LINEAR, STEPPED, BEZIER };
+    Kind kind = Kind::LINEAR;
+    float cx1 = 0.0f, cy1 = 0.0f, cx2 = 1.0f, cy2 = 1.0f;
+    // The share of the way to the next key at `percent` (0..1) of the time between them.
+    float apply(float percent) const;
+};
+
+struct SkeletonBoneKey {
+    float time = 0.0f;
+    // rotate: degrees added to the set-up rotation (in a); translate: points added to the set-up
+    // position; scale: factors of the set-up scale.
+    float a = 0.0f, b = 0.0f;
+    SkeletonCurve curve;  // towards the next key
+};
+
+struct SkeletonBoneTimeline {
+    enum class Kind { ROTATE, TRANSLATE, SCALE };
+    int bone = 0;
+    Kind kind = Kind::ROTATE;
+    std::vector<SkeletonBoneKey> keys;  // at least one, by time
+    // The keyed values at a time of the animation; before the first key the first, after the last the last.
+    void sample(float time, float *a, float *b) const;
+};
+
 struct SkeletonAnimationData {
     std::string name;
     float duration = 0.0f;
     // Both ordered by time; keys of one time keep the file's order.
     std::vector<SkeletonEvent> events;
     std::vector<SkeletonAttachmentKey> attachment_keys;
+    // Only the bones named here move when the animation plays.
+    std::vector<SkeletonBoneTimeline> bone_timelines;
 };
 
 struct SkeletonSkin {

@@ -35,6 +35,8 @@ public:
     // Seconds of track time since it started; where in the animation that is.
     float getTrackTime() const { return static_cast<float>(track_time_); }
     float getAnimationTime() const;
+    // Where in the animation its pose is taken now: a looping entry wraps past each pass.
+    float getPoseTime() const;
     // Passes completed so far (one complete event each).
     int getCompletedLoops() const { return completed_loops_; }
     float getTimeScale() const { return time_scale_; }

@@ -498,38 +498,6 @@ void Builder::readCommonKeys(Node *node, Keys &keys) {
 
 // ---- timelines ----
 
-std::shared_ptr<ActionEase> makeEase(const std::string &name) {
-    static const std::map<std::string, std::function<ActionEase *(ActionInterval *)>> kEases = {
-        {"in", [](ActionInterval *a) -> ActionEase * { return EaseIn::create(a, 2.0f); }},
-        {"out", [](ActionInterval *a) -> ActionEase * { return EaseOut::create(a, 2.0f); }},
-        {"inOut", [](ActionInterval *a) -> ActionEase * { return EaseInOut::create(a, 2.0f); }},
-        {"sineIn", [](ActionInterval *a) -> ActionEase * { return EaseSineIn::create(a); }},
-        {"sineOut", [](ActionInterval *a) -> ActionEase * { return EaseSineOut::create(a); }},
-        {"sineInOut", [](ActionInterval *a) -> ActionEase * { return EaseSineInOut::create(a); }},
-        {"quadIn", [](ActionInterval *a) -> ActionEase * { return EaseQuadraticActionIn::create(a); }},
-        {"quadOut", [](ActionInterval *a) -> ActionEase * { return EaseQuadraticActionOut::create(a); }},
-        {"quadInOut", [](ActionInterval *a) -> ActionEase * { return EaseQuadraticActionInOut::create(a); }},
-        {"expoIn", [](ActionInterval *a) -> ActionEase * { return EaseExponentialIn::create(a); }},
-        {"expoOut", [](ActionInterval *a) -> ActionEase * { return EaseExponentialOut::create(a); }},
-        {"expoInOut", [](ActionInterval *a) -> ActionEase * { return EaseExponentialInOut::create(a); }},
-        {"backIn", [](ActionInterval *a) -> ActionEase * { return EaseBackIn::create(a); }},
-        {"backOut", [](ActionInterval *a) -> ActionEase * { return EaseBackOut::create(a); }},
-        {"backInOut", [](ActionInterval *a) -> ActionEase * { return EaseBackInOut::create(a); }},
-        {"bounceIn", [](ActionInterval *a) -> ActionEase * { return EaseBounceIn::create(a); }},
-        {"bounceOut", [](ActionInterval *a) -> ActionEase * { return EaseBounceOut::create(a); }},
-        {"bounceInOut", [](ActionInterval *a) -> ActionEase * { return EaseBounceInOut::create(a); }},
-        {"elasticIn", [](ActionInterval *a) -> ActionEase * { return EaseElasticIn::create(a); }},
-        {"elasticOut", [](ActionInterval *a) -> ActionEase * { return EaseElasticOut::create(a); }},
-        {"elasticInOut", [](ActionInterval *a) -> ActionEase * { return EaseElasticInOut::create(a); }},
-    };
-    auto found = kEases.find(name);
-    if (found == kEases.end()) return nullptr;
-    ActionEase *ease = found->second(DelayTime::create(1.0f));
-    if (!ease) return nullptr;
-    ease->retain();
-    return std::shared_ptr<ActionEase>(ease, [](ActionEase *e) { e->release(); });
-}
-
 bool readProperty(const std::string &name, TimelineData::Property &property) {
     static const std::map<std::string, TimelineData::Property> kProperties = {
         {"position", TimelineData::Property::POSITION}, {"scale", TimelineData::Property::SCALE},
@@ -588,7 +556,7 @@ void readTrack(const Json &object, const std::string &file, TimelineData &data) 
         }
         if (frame.HasMember("ease")) {
             const std::string ease = frame["ease"].IsString() ? frame["ease"].GetString() : "";
-            if (ease != "linear") key.ease = makeEase(ease);
+            if (ease != "linear") key.ease = ActionEase::createByName(ease);
             if (ease != "linear" && !key.ease) warn(file, "ease", ease);
         }
         if (frame.HasMember("textureType") && !readTextureType(frame["textureType"], key.texture_type))
