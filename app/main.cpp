@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -42,19 +43,27 @@ struct Options {
     double seconds = 10.0;
     double background_at = -1.0;
     std::string screenshot;
+    // The desktop host's settings: --video, --gift-at, --host-answer.
+    DesktopHost host;
 };
 
 void printUsage(FILE *out) {
     std::fprintf(out,
                  "usage: pet-game [--resources DIR] [--save-dir DIR] [--language en|zh|other] [--seconds N]\n"
-                 "                [--background-at S] [--screenshot FILE] [--help]\n"
+                 "                [--background-at S] [--screenshot FILE] [--video SECONDS|never]\n"
+                 "                [--gift-at S:COINS]... [--host-answer NAME=true|false]... [--help]\n"
                  "  --resources DIR     resource folder (default: %s)\n"
                  "  --save-dir DIR      settings and pictures (default: $XDG_DATA_HOME/pet-game or\n"
                  "                      ~/.local/share/pet-game)\n"
                  "  --language L        device language: en, zh or other (default: en)\n"
                  "  --seconds N         simulated seconds at 1/60 s a frame (default: 10)\n"
                  "  --background-at S   go to the background at S seconds, come back 1 s later\n"
-                 "  --screenshot FILE   draw the last frame and save it as a PNG\n",
+                 "  --screenshot FILE   draw the last frame and save it as a PNG\n"
+                 "  --video SECONDS     how long a rewarded video plays before the host reports it\n"
+                 "                      watched (default: 1); never: the player closes it unwatched\n"
+                 "  --gift-at S:COINS   the host gives COINS coins at S seconds (may repeat)\n"
+                 "  --host-answer NAME=true|false\n"
+                 "                      overrides one of the host's yes/no answers (may repeat)\n",
                  PET_DEFAULT_RESOURCES);
 }
 
@@ -140,6 +149,40 @@ bool applyBackgroundAt(const char *option, const char *value, Options *options) 
     return parseSeconds(option, value, &options->background_at);
 }
 
+bool applyVideo(const char *option, const char *value, Options *options) {
+    double seconds = -1.0;
+    if (std::strcmp(value, "never") != 0 && !parseSeconds(option, value, &seconds)) return false;
+    options->host.setVideoSeconds(seconds);
+    return true;
+}
+
+bool applyGiftAt(const char *option, const char *value, Options *options) {
+    const char *colon = std::strchr(value, ':');
+    DesktopHost::Gift gift;
+    char *end = nullptr;
+    errno = 0;
+    const long coins = colon ? std::strtol(colon + 1, &end, 10) : 0;
+    if (!colon || !colon[1] || *end || errno == ERANGE || coins < INT_MIN || coins > INT_MAX) {
+        usageError("%s takes SECONDS:COINS, not '%s'", option, value);
+        return false;
+    }
+    if (!parseSeconds(option, std::string(value, colon).c_str(), &gift.at_seconds)) return false;
+    gift.coins = static_cast<int>(coins);
+    options->host.addGift(gift);
+    return true;
+}
+
+bool applyHostAnswer(const char *option, const char *value, Options *options) {
+    const char *equals = std::strchr(value, '=');
+    const std::string answer = equals ? equals + 1 : "";
+    if (!equals || (answer != "true" && answer != "false") ||
+        !options->host.setAnswer(std::string(value, equals), answer == "true")) {
+        usageError("%s takes NAME=true|false for one of the host's yes/no queries, not '%s'", option, value);
+        return false;
+    }
+    return true;
+}
+
 // Every option takes one value; each row checks and stores it, printing one line when it is bad.
 struct OptionRow {
     const char *name;
@@ -154,6 +197,9 @@ const OptionRow kOptionRows[] = {
     {"--language", applyLanguage},
     {"--seconds", applySeconds},
     {"--background-at", applyBackgroundAt},
+    {"--video", applyVideo},
+    {"--gift-at", applyGiftAt},
+    {"--host-answer", applyHostAnswer},
 };
 // clang-format on
 
@@ -235,7 +281,7 @@ int main(int argc, char **argv) {
     engine::FileUtils::getInstance()->setResourceRoot(options.resources);
     engine::FileUtils::getInstance()->setWritablePath(options.save_dir);
     engine::Application::setDeviceLanguage(options.language);
-    DesktopHost host;
+    DesktopHost &host = options.host;
     engine::HostBridge::getInstance()->setHost(&host);
 
     GameApplicationInit();
