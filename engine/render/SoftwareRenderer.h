@@ -28,6 +28,8 @@ public:
     int getHeight() const { return height_; }
     // (0, 0) is the lower-left pixel, as in the world.
     Color4B getPixel(int x, int y) const;
+    // The last frame's RGBA pixels, rows bottom first; null before any frame.
+    const unsigned char *getPixels() const { return pixels_.empty() ? nullptr : pixels_.data(); }
     // The last frame as an image (rows top first), new: the caller releases it. Null before any frame.
     Image *newImage() const;
     // A PNG at an absolute path, or under the writable path for a relative one.
