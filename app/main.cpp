@@ -15,6 +15,7 @@
 
 #include "AppInit.h"
 #include "DesktopHost.h"
+#include "ScriptPlayer.h"
 #include "Implementary/Data/ConfigManager.h"
 #include "engine/base/Log.h"
 #include "engine/core/Application.h"
@@ -45,13 +46,16 @@ struct Options {
     std::string screenshot;
     // The desktop host's settings: --video, --gift-at, --host-answer.
     DesktopHost host;
+    std::string script;
+    std::string output_dir;
 };
 
 void printUsage(FILE *out) {
     std::fprintf(out,
                  "usage: pet-game [--resources DIR] [--save-dir DIR] [--language en|zh|other] [--seconds N]\n"
                  "                [--background-at S] [--screenshot FILE] [--video SECONDS|never]\n"
-                 "                [--gift-at S:COINS]... [--host-answer NAME=true|false]... [--help]\n"
+                 "                [--gift-at S:COINS]... [--host-answer NAME=true|false]...\n"
+                 "                [--script FILE [--output-dir DIR]] [--help]\n"
                  "  --resources DIR     resource folder (default: %s)\n"
                  "  --save-dir DIR      settings and pictures (default: $XDG_DATA_HOME/pet-game or\n"
                  "                      ~/.local/share/pet-game)\n"
@@ -63,7 +67,9 @@ void printUsage(FILE *out) {
                  "                      watched (default: 1); never: the player closes it unwatched\n"
                  "  --gift-at S:COINS   the host gives COINS coins at S seconds (may repeat)\n"
                  "  --host-answer NAME=true|false\n"
-                 "                      overrides one of the host's yes/no answers (may repeat)\n",
+                 "                      overrides one of the host's yes/no answers (may repeat)\n"
+                 "  --script FILE       play the steps of FILE instead of running for --seconds\n"
+                 "  --output-dir DIR    where a script's screenshots and log go (default: .)\n",
                  PET_DEFAULT_RESOURCES);
 }
 
@@ -124,6 +130,14 @@ bool applyScreenshot(const char *option, const char *value, Options *options) {
         if (getcwd(cwd, sizeof cwd)) options->screenshot = std::string(cwd) + "/" + options->screenshot;
     }
     return true;
+}
+
+bool applyScript(const char *option, const char *value, Options *options) {
+    return parsePath(option, value, &options->script);
+}
+
+bool applyOutputDir(const char *option, const char *value, Options *options) {
+    return parsePath(option, value, &options->output_dir);
 }
 
 bool applyLanguage(const char *option, const char *value, Options *options) {
@@ -200,6 +214,8 @@ const OptionRow kOptionRows[] = {
     {"--video", applyVideo},
     {"--gift-at", applyGiftAt},
     {"--host-answer", applyHostAnswer},
+    {"--script", applyScript},
+    {"--output-dir", applyOutputDir},
 };
 // clang-format on
 
@@ -271,12 +287,23 @@ int main(int argc, char **argv) {
         return 0;
     }
     if (parsed == Parsed::UsageError) return kExitUsage;
-    if (options.save_dir.empty()) options.save_dir = defaultSaveDir();
-    if (!makeDirectories(options.save_dir)) {
+    // A script runs on a fresh temporary save folder unless it names one or --save-dir does.
+    const bool own_save_dir = options.script.empty() || !options.save_dir.empty();
+    if (options.save_dir.empty() && options.script.empty()) options.save_dir = defaultSaveDir();
+    if (own_save_dir && !makeDirectories(options.save_dir)) {
         std::fprintf(stderr, "pet-game: cannot create the save folder %s\n", options.save_dir.c_str());
         return kExitFailed;
     }
-    if (!lockSaveFolder(options.save_dir)) return kExitFailed;
+    if (own_save_dir && !lockSaveFolder(options.save_dir)) return kExitFailed;
+    if (!options.script.empty()) {
+        ScriptRunOptions run;
+        run.script_path = options.script;
+        run.resources = options.resources;
+        run.save_dir = options.save_dir;
+        run.output_dir = options.output_dir.empty() ? "." : options.output_dir;
+        run.language = options.language;
+        return RunScript(run, &options.host);
+    }
 
     engine::FileUtils::getInstance()->setResourceRoot(options.resources);
     engine::FileUtils::getInstance()->setWritablePath(options.save_dir);

@@ -8,6 +8,7 @@ namespace {
 std::vector<LogEntry> g_entries;
 bool g_echo = true;
 size_t g_capacity = 100000;
+size_t g_written = 0;
 
 const char *levelName(LogLevel level) {
     switch (level) {
@@ -37,6 +38,7 @@ void Log::writeV(LogLevel level, const char *tag, const char *format, va_list ar
         text.resize(static_cast<size_t>(needed));
     }
     if (g_echo) std::fprintf(stderr, "%s/%s: %s\n", levelName(level), tag ? tag : "", text.c_str());
+    ++g_written;
     if (g_capacity == 0) return;
     if (g_entries.size() >= g_capacity) g_entries.erase(g_entries.begin(), g_entries.begin() + g_capacity / 2);
     g_entries.push_back(LogEntry{level, tag ? tag : "", std::move(text)});
@@ -65,7 +67,12 @@ void Log::error(const char *tag, const char *format, ...) {
 
 const std::vector<LogEntry> &Log::entries() { return g_entries; }
 
-void Log::clear() { g_entries.clear(); }
+void Log::clear() {
+    g_entries.clear();
+    g_written = 0;
+}
+
+size_t Log::written() { return g_written; }
 
 bool Log::contains(const std::string &text) { return count(text) > 0; }
 

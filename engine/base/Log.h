@@ -25,6 +25,9 @@ public:
 
     static const std::vector<LogEntry> &entries();
     static void clear();
+    // Lines written since the last clear, the dropped ones included: entry i of entries() is line
+    // number written() - entries().size() + i, which stays valid when old lines are dropped.
+    static size_t written();
     // Whether any kept line contains the text.
     static bool contains(const std::string &text);
     static size_t count(const std::string &text);

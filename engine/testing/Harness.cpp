@@ -31,11 +31,13 @@ void makeDirectories(const std::string &path) {
 
 }  // namespace
 
-Harness::Harness(const std::string &resource_dir) : temp_root_("pet-harness-") {
+Harness::Harness(const std::string &resource_dir, const std::string &writable_dir)
+    : temp_root_("pet-harness-") {
     resetAll();
     Log::setEchoToStderr(false);
     resource_dir_ = resource_dir.empty() ? temp_root_.path() + "/resources" : resource_dir;
-    writable_dir_ = temp_root_.path() + "/writable/";
+    writable_dir_ = writable_dir.empty() ? temp_root_.path() + "/writable/" : writable_dir;
+    if (writable_dir_.back() != '/') writable_dir_ += '/';
     makeDirectories(resource_dir_);
     makeDirectories(writable_dir_);
     FileUtils::getInstance()->setResourceRoot(resource_dir_);
@@ -49,6 +51,8 @@ Harness::~Harness() {
     resetAll();
     Log::setEchoToStderr(true);
 }
+
+void Harness::useHost(HostActivity *host) { HostBridge::getInstance()->setHost(host ? host : &host_); }
 
 void Harness::writeResource(const std::string &relative_path, const std::string &content) const {
     std::string path = resource_dir_ + "/" + relative_path;

@@ -23,8 +23,9 @@ class Harness {
 public:
     static constexpr float kFrameTime = 1.0f / 60.0f;
 
-    // resource_dir empty: an empty temporary resource folder (see resourceDir()).
-    explicit Harness(const std::string &resource_dir = "");
+    // resource_dir empty: an empty temporary resource folder (see resourceDir()); writable_dir
+    // empty: a temporary one, removed with the harness. A given folder is made and kept.
+    explicit Harness(const std::string &resource_dir = "", const std::string &writable_dir = "");
     ~Harness();
     Harness(const Harness &) = delete;
     Harness &operator=(const Harness &) = delete;
@@ -62,6 +63,8 @@ public:
     const std::vector<LogEntry> &logs() const { return Log::entries(); }
     bool logged(const std::string &text) const { return Log::contains(text); }
     RecordingHost &host() { return host_; }
+    // Another host instead of the recording one (the runner's desktop host); not owned.
+    void useHost(HostActivity *host);
     UserDefault *settings() const;
     RecordingAudioBackend *sounds() const;
 
