@@ -179,9 +179,13 @@ void DesktopHost::update(float dt) {
         }
         const int coins = it->coins;
         it = gifts_.erase(it);
-        engine::Log::debug(kTag, "finishgift(%d)", coins);
-        bridge->callNativeMethod("finishgift", {engine::HostValue::ofInt(coins)});
+        giveGift(coins);
     }
+}
+
+void DesktopHost::giveGift(int coins) {
+    engine::Log::debug(kTag, "finishgift(%d)", coins);
+    engine::HostBridge::getInstance()->callNativeMethod("finishgift", {engine::HostValue::ofInt(coins)});
 }
 
 std::string DesktopHost::newPicturePath() {

@@ -28,6 +28,8 @@ public:
     // player closes it unwatched).
     void setVideoSeconds(double seconds) { video_seconds_ = seconds; }
     void addGift(const Gift &gift) { gifts_.push_back(gift); }
+    // Hands the coins over now, through the game's native entry point.
+    void giveGift(int coins);
     // Whether the name is one of the host's yes/no queries.
     static bool isYesNoQuery(const std::string &name);
     // Overrides one yes/no answer; false for a name that is not a yes/no query.

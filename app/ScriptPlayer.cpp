@@ -56,6 +56,8 @@ const StepRule kRules[] = {
     {"expect-visible", {ArgKind::Name}},
     {"expect-coins", {ArgKind::Integer}},
     {"expect-failed-check", {ArgKind::Text}},
+    {"gift", {ArgKind::Integer}},
+    {"host-answer", {ArgKind::Name, ArgKind::Name}},
     {"save-folder", {}},
 };
 
@@ -128,6 +130,9 @@ std::string checkStep(const ScriptStep &step, Script *script, bool steps_before)
         step.verb == "wait" || step.verb == "background" || step.verb == "drag" || step.verb == "drag-widget";
     if (timed && std::strtod(step.args.back().c_str(), nullptr) < 0) return "a time cannot be negative";
     if (step.verb == "key" && step.args[0] != "back") return "the only key is back";
+    if (step.verb == "host-answer" &&
+        (!DesktopHost::isYesNoQuery(step.args[0]) || (step.args[1] != "true" && step.args[1] != "false")))
+        return "takes one of the host's yes/no queries and true or false";
     if (step.verb == "screenshot" && !isSafeRelativePath(step.args[0]))
         return "the file is a relative path under the output folder, without '..'";
     return "";
@@ -267,6 +272,10 @@ private:
             engine::SoftwareRenderer renderer;
             renderer.drawScene(engine::Director::getInstance()->getDrawnScene());
             if (!renderer.saveToFile(path)) return "cannot save " + path;
+        } else if (verb == "gift") {
+            host_->giveGift(std::atoi(a[0].c_str()));
+        } else if (verb == "host-answer") {
+            host_->setAnswer(a[0], a[1] == "true");
         } else if (verb == "expect-log") {
             return expectLog(step.rest);
         } else if (verb == "expect-screen") {
