@@ -61,6 +61,10 @@ protected:
         harness_.step(1);
         root_ = engine::Node::create();
         root_->retain();
+        // Where the room stage puts the pet.
+        engine::Node *role_node = engine::Node::create();
+        role_node->setName("Node_role");
+        root_->addChild(role_node);
         pet_ = RuntimeInfo::SharedRoleCollection()->game_roles()[1];
         RuntimeInfo::SharedRoleCollection()->cur_game_role_ = pet_;
     }

@@ -4,13 +4,70 @@
 #include "Implementary/GameRecordManager.h"
 #include "Implementary/Screen/Menu/ShopView.h"
 #include "Implementary/Screen/ViewManager.h"
+#include "Shared/Tools/ActionCollection.h"
 #include "Shared/Tools/FailedCheck.h"
+#include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Helper.h"
+#include "engine/ui/Widget.h"
+
+namespace {
+
+const float kCompetitionFadeTime = 0.2f;
+const float kCompetitionPulseLow = 0.95f;
+const float kCompetitionPulseHigh = 1.1f;
+const float kCompetitionPulseTime = 3.0f;
+
+}  // namespace
 
 FrameMenuView *FrameMenuView::Create() {
     FrameMenuView *view = new FrameMenuView();
     view->autorelease();
     return view;
+}
+
+void FrameMenuView::InitView(engine::Node *root) {
+    if (!root) GAME_CHECK_FAILED();
+    root_ = root;
+    engine::Node *button = competition_button();
+    if (!button) return;
+    competition_scale_ = button->getScale();
+    button->setVisible(false);
+    if (auto *widget = dynamic_cast<engine::ui::Widget *>(button)) widget->setEnabled(false);
+}
+
+engine::Node *FrameMenuView::competition_button() const {
+    return root_ ? engine::ui::Helper::seekNodeByName(root_, "Image_competition") : nullptr;
+}
+
+bool FrameMenuView::IsCompetitionBtnShown() const {
+    engine::Node *button = competition_button();
+    return button && button->isVisible();
+}
+
+void FrameMenuView::EnterCompetitionBtn() {
+    engine::Log::debug(kGameLogTag, "FrameMenuView::EnterCompetitionBtn");
+    engine::Node *button = competition_button();
+    if (!button || button->isVisible()) return;
+    button->setVisible(true);
+    button->setScale(competition_scale_);
+    ActionCollection *actions = ActionCollection::SharedActionCollection();
+    // The button lives in the layout, which outlives its own actions.
+    actions->FadeInNode(button, true, kCompetitionFadeTime, engine::CallFunc::create([button] {
+                            if (auto *widget = dynamic_cast<engine::ui::Widget *>(button))
+                                widget->setEnabled(true);
+                            ActionCollection::SharedActionCollection()->PulseNode(
+                                button, kCompetitionPulseLow, kCompetitionPulseHigh, kCompetitionPulseTime,
+                                true, true, nullptr);
+                        }),
+                        true);
+}
+
+void FrameMenuView::RefreshHandTips(const engine::Vec2 &world_point) {
+    engine::Log::debug(kGameLogTag, "FrameMenuView::RefreshHandTips %g %g", world_point.x, world_point.y);
+    last_hand_tip_ = world_point;
+    if (IsCompetitionBtnShown()) ++hand_tips_shown_;
 }
 
 void FrameMenuView::RefreshCoinTips() {

@@ -8,6 +8,10 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Vec2.h"
 
+namespace engine {
+class Node;
+}
+
 class FrameMenuView : public engine::Ref {
 public:
     static constexpr int kViewId = 7;
@@ -17,6 +21,10 @@ public:
 
     // Autoreleased.
     static FrameMenuView *Create();
+
+    // Keeps the layout's root and hides its contest button; the root is not retained.
+    void InitView(engine::Node *root);
+    engine::Node *root() const { return root_; }
 
     // Shows the wallet's coins and saves them (save slot 2).
     void RefreshCoinTips();
@@ -40,6 +48,17 @@ public:
     void HideGiftBtn();
     bool gift_shown() const { return gift_shown_; }
 
+    // The contest button ("Image_competition"): when hidden it shows at its initial scale, fades in
+    // over 0.2 s, then works and pulses for as long as it shows.
+    void EnterCompetitionBtn();
+    // Null without a layout.
+    engine::Node *competition_button() const;
+    bool IsCompetitionBtnShown() const;
+    // The pointing hand at the world point for 1.2 s, only while the contest button shows.
+    void RefreshHandTips(const engine::Vec2 &world_point);
+    int hand_tips_shown() const { return hand_tips_shown_; }
+    const engine::Vec2 &last_hand_tip() const { return last_hand_tip_; }
+
     bool menu_expanded() const { return menu_expanded_; }
     void set_menu_expanded(bool expanded) { menu_expanded_ = expanded; }
     bool ui_shown() const { return ui_shown_; }
@@ -52,6 +71,11 @@ public:
 
 private:
     FrameMenuView() = default;
+
+    engine::Node *root_ = nullptr;
+    float competition_scale_ = 1.0f;
+    int hand_tips_shown_ = 0;
+    engine::Vec2 last_hand_tip_;
 
     bool menu_expanded_ = false;
     bool btns_shown_ = true;

@@ -23,6 +23,9 @@ public:
 
     // Dresses the pet for the contest from the saved outfit.
     void EnterDress();
+    // Whether a contest is on: its backdrop "Image_bg" shows only then (the layout's root always
+    // shows on the play screen). The shell has no contest and answers false.
+    bool IsShowCompetition() const { return false; }
     // "Panel_thank" of the layout; null without one.
     engine::Node *thank_panel() const;
 };

@@ -1,6 +1,8 @@
 #include "Implementary/Screen/Play/Game/GameContent.h"
 
 #include "Implementary/GameObject/EGameFsmState.h"
+#include "Implementary/GameObject/Monster/GameMonster.h"
+#include "Implementary/GameObject/Role/GameRole.h"
 #include "Implementary/GameObject/RuntimeInfo.h"
 #include "Shared/Tools/ActionCollection.h"
 #include "Shared/Tools/BaseState.h"
@@ -24,8 +26,29 @@ GameContent::~GameContent() = default;
 void GameContent::InitView(engine::Node *root) {
     GameView::InitView(root);
     Record("GameContent::InitView");
+    BindRole();
     AttachStateHandlers(StateActiveCallback(this, &GameContent::game_state_enter),
                         StateActiveCallback(this, &GameContent::game_state_exit));
+}
+
+void GameContent::BindRole() {
+    // The stage is built once a pet was chosen; without one there is nothing to show.
+    GameRole *role = RuntimeInfo::SharedRoleCollection()->cur_game_role_;
+    if (!role) return;
+    engine::Node *parent = root() ? engine::ui::Helper::seekNodeByName(root(), "Node_role") : nullptr;
+    if (!parent) {
+        GAME_CHECK_FAILED();
+        return;
+    }
+    // A pet row without an idle animation binds nothing.
+    engine::SkeletonAnimation *skeleton = role->CreateSpineAni(role->role_type(), parent, true);
+    if (!skeleton) return;
+    // Every monster lives on the one pet skeleton.
+    MonsterCollection *monsters = RuntimeInfo::SharedMonsterCollection();
+    for (int type = 0; type < kGameMonsterCount; ++type) {
+        if (GameMonster *monster = monsters->game_monster(static_cast<EGameMonsterType>(type)))
+            monster->InitMonster(static_cast<EGameMonsterType>(type), skeleton, true);
+    }
 }
 
 void GameContent::RefreshData() {

@@ -1,6 +1,7 @@
 #pragma once
 // The room stage of the play screen (view 16): the pet in its room, its need bubble and its pass
-// effect. A shell so far: it logs what it is asked, attaches its handlers to the play states 2 to 7
+// effect. A shell so far: it logs what it is asked, binds the current pet's skeleton under
+// "Node_role" with every monster on it when it is built, attaches its handlers to the play states 2 to 7
 // when it is built (removed when disposed), sends the game to state 2 when it opens, readies and
 // activates the monsters when the pet arrives and enters the first room 0.5 s later, and runs the
 // need cycle's start and end.
@@ -55,4 +56,8 @@ public:
 
     // The need icon ("Image_icon" of the layout), where the hand tip points; null without one.
     engine::Node *need_icon() const;
+
+private:
+    // The current pet's skeleton under "Node_role", and every monster bound to it.
+    void BindRole();
 };
