@@ -116,6 +116,18 @@ std::string Utils::toStringFromInt(int value) {
     return std::to_string(value);
 }
 
+std::string Utils::toStringForFromCoin(int amount) {
+    // In 64 bits, so the most negative int has an absolute value too.
+    const int64_t value = amount;
+    const std::string digits = std::to_string(value < 0 ? -value : value);
+    std::string text = value < 0 ? "-" : "";
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
+        text += digits[i];
+    }
+    return text;
+}
+
 int Utils::toInt(const char *text) {
     if (!text) return 0;
     const char *cursor = text;

@@ -23,6 +23,9 @@ public:
                                              const std::string &separator);
 
     static std::string toStringFromInt(int value);
+    // A coin amount with a "," before each group of three digits from the right: 1234567 -> 1,234,567.
+    // A negative amount keeps its sign in front (-1234 -> -1,234); callers pass none.
+    static std::string toStringForFromCoin(int amount);
     // The leading decimal integer (white space and a sign allowed), 0 for null or no digits;
     // values beyond the int range are clamped.
     static int toInt(const char *text);

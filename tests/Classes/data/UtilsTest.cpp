@@ -140,6 +140,17 @@ TEST(UtilsTest, RectanglesKeepTheFieldsThatRead) {
     }
 }
 
+TEST(UtilsTest, CoinAmountsGroupTheirDigitsInThrees) {
+    struct Case {
+        int amount;
+        const char *text;
+    };
+    const Case cases[] = {{0, "0"},           {999, "999"},         {1234, "1,234"},
+                          {100000, "100,000"}, {1234567, "1,234,567"}, {-1234, "-1,234"},
+                          {INT_MIN, "-2,147,483,648"}};
+    for (const Case &c : cases) EXPECT_EQ(Utils::toStringForFromCoin(c.amount), c.text) << c.amount;
+}
+
 TEST(UtilsTest, ZeroFillingPadsPositiveValuesOnly) {
     EXPECT_EQ(Utils::toStringForTime000Int(0), "000");
     EXPECT_EQ(Utils::toStringForTime000Int(7), "007");
