@@ -14,6 +14,7 @@
 #include <string>
 
 #include "AppInit.h"
+#include "DataCheck.h"
 #include "DesktopHost.h"
 #include "ScriptPlayer.h"
 #include "Implementary/Data/ConfigManager.h"
@@ -48,6 +49,7 @@ struct Options {
     DesktopHost host;
     std::string script;
     std::string output_dir;
+    bool check_data = false;
 };
 
 void printUsage(FILE *out) {
@@ -55,7 +57,7 @@ void printUsage(FILE *out) {
                  "usage: pet-game [--resources DIR] [--save-dir DIR] [--language en|zh|other] [--seconds N]\n"
                  "                [--background-at S] [--screenshot FILE] [--video SECONDS|never]\n"
                  "                [--gift-at S:COINS]... [--host-answer NAME=true|false]...\n"
-                 "                [--script FILE [--output-dir DIR]] [--help]\n"
+                 "                [--script FILE [--output-dir DIR]] [--check-data] [--help]\n"
                  "  --resources DIR     resource folder (default: %s)\n"
                  "  --save-dir DIR      settings and pictures (default: $XDG_DATA_HOME/pet-game or\n"
                  "                      ~/.local/share/pet-game)\n"
@@ -69,7 +71,8 @@ void printUsage(FILE *out) {
                  "  --host-answer NAME=true|false\n"
                  "                      overrides one of the host's yes/no answers (may repeat)\n"
                  "  --script FILE       play the steps of FILE instead of running for --seconds\n"
-                 "  --output-dir DIR    where a script's screenshots and log go (default: .)\n",
+                 "  --output-dir DIR    where a script's screenshots and log go (default: .)\n"
+                 "  --check-data        load every table and report each broken reference\n",
                  PET_DEFAULT_RESOURCES);
 }
 
@@ -225,6 +228,10 @@ Parsed parseOptions(int argc, char **argv, Options *options) {
     for (int i = 1; i < argc; ++i) {
         const char *arg = argv[i];
         if (!std::strcmp(arg, "--help") || !std::strcmp(arg, "-h")) return Parsed::Help;
+        if (!std::strcmp(arg, "--check-data")) {
+            options->check_data = true;
+            continue;
+        }
         const OptionRow *row = nullptr;
         for (const OptionRow &candidate : kOptionRows) {
             if (!std::strcmp(arg, candidate.name)) row = &candidate;
@@ -287,6 +294,7 @@ int main(int argc, char **argv) {
         return 0;
     }
     if (parsed == Parsed::UsageError) return kExitUsage;
+    if (options.check_data) return RunDataCheck(options.resources);
     // A script runs on a fresh temporary save folder unless it names one or --save-dir does.
     const bool own_save_dir = options.script.empty() || !options.save_dir.empty();
     if (options.save_dir.empty() && options.script.empty()) options.save_dir = defaultSaveDir();

@@ -1,0 +1,104 @@
+// The data check on the shipped data and on copies of it with one broken reference each.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "DataCheck.h"
+#include "engine/testing/TempFolder.h"
+
+namespace {
+
+std::string readFile(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void writeFile(const std::string &path, const std::string &text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+// The lines of `after` that `before` does not have.
+std::vector<std::string> added(std::vector<std::string> before, std::vector<std::string> after) {
+    std::sort(before.begin(), before.end());
+    std::sort(after.begin(), after.end());
+    std::vector<std::string> out;
+    std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(out));
+    return out;
+}
+
+struct BrokenCopy {
+    const char *what;
+    const char *file;  // under the resource folder
+    const char *from;  // replaced once; empty: the file is removed
+    const char *to;
+    const char *expected;  // the one new line
+};
+
+const char *const kExtraSkeletonRow =
+    "[\n  {\"ID\": 9001, \"Name\": \"test\", \"Type\": 2, \"AniFilePath\": \"ani/spine/role/role.json\", "
+    "\"AniFileName\": \"ani/spine/role/role.atlas\", \"AniName\": \"nope\"},\n";
+
+const BrokenCopy kBrokenCopies[] = {
+    {"an id between tables", "data/StaticShop.json", "\"EconomyID\": 10,", "\"EconomyID\": 9999,",
+     "StaticShop row 10 column EconomyID: no StaticEconomy row 9999"},
+    {"an id inside an event list", "data/StaticProp.json", "[{4,1,2,3,13}]", "[{4,1,2,3,913}]",
+     "StaticProp row 1 column Targets: no StaticMonster row 913"},
+    {"a load list", "data/StaticView.json", "\"Load\": \"{11,12}\"", "\"Load\": \"{11,12,9999}\"",
+     "StaticView row 5 column Load: no LoadRes row 9999"},
+    {"a file a row names", "ui/bg640x960/bg_home.png", "", "",
+     "LoadRes row 9 column File: no file bg_home.png"},
+    {"an armature name", "data/Ani.json", "\"AniFileName\": \"ani_shuzi\", \"AniName\": \"idle\"",
+     "\"AniFileName\": \"ani_shuzz\", \"AniName\": \"idle\"",
+     "Ani row 1 column AniFileName: no armature ani_shuzz in ani/tools.json"},
+    {"a movement name", "data/Ani.json", "\"AniFileName\": \"ani_shuzi\", \"AniName\": \"idle\"",
+     "\"AniFileName\": \"ani_shuzi\", \"AniName\": \"idel\"",
+     "Ani row 1 column AniName: no movement idel in armature ani_shuzi"},
+    {"a skeleton animation name", "data/Ani.json", "[\n", kExtraSkeletonRow,
+     "Ani row 9001 column AniName: no animation nope in ani/spine/role/role.json"},
+};
+
+TEST(DataCheck, EachBrokenReferenceIsNamedExactly) {
+    const std::vector<std::string> clean = CheckData(PET_RESOURCES_PATH);
+    for (const BrokenCopy &copy : kBrokenCopies) {
+        SCOPED_TRACE(copy.what);
+        engine::TempFolder folder("pet-datacheck-");
+        const std::string root = folder.path() + "/Resources";
+        std::filesystem::copy(PET_RESOURCES_PATH, root, std::filesystem::copy_options::recursive);
+        const std::string path = root + "/" + copy.file;
+        if (copy.from[0]) {
+            std::string text = readFile(path);
+            size_t at = text.find(copy.from);
+            ASSERT_NE(at, std::string::npos) << copy.from << " not in " << copy.file;
+            text.replace(at, std::string(copy.from).size(), copy.to);
+            writeFile(path, text);
+        } else {
+            ASSERT_TRUE(std::filesystem::remove(path));
+        }
+        EXPECT_EQ(added(clean, CheckData(root)), std::vector<std::string>{copy.expected});
+    }
+}
+
+TEST(DataCheck, ATableThatDoesNotLoadIsOneLine) {
+    engine::TempFolder folder("pet-datacheck-");
+    const std::string root = folder.path() + "/Resources";
+    std::filesystem::copy(PET_RESOURCES_PATH, root, std::filesystem::copy_options::recursive);
+    writeFile(root + "/data/StaticGood.json", "[ {\"ClassID\": 1,");
+    std::vector<std::string> broken = CheckData(root);
+    ASSERT_FALSE(broken.empty());
+    EXPECT_EQ(broken.front().rfind("config row 0 column File: ", 0), 0u) << broken.front();
+    EXPECT_NE(broken.front().find("StaticGood.json"), std::string::npos) << broken.front();
+    EXPECT_EQ(std::count_if(
+                  broken.begin(), broken.end(),
+                  [](const std::string &line) { return line.find("StaticGood.json") != std::string::npos; }),
+              2);
+}
+
+}  // namespace
