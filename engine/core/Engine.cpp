@@ -14,6 +14,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/HostBridge.h"
 #include "engine/platform/UserDefault.h"
+#include "engine/render/Animation.h"
 #include "engine/render/GLProgramCache.h"
 #include "engine/render/GLProgramStateCache.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -30,6 +31,7 @@ void resetAll() {
     // host bridge, texture and frame caches, animation data caches, audio).
     ArmatureDataManager::destroyInstance();
     SkeletonDataCache::destroyInstance();
+    AnimationCache::destroyInstance();
     SpriteFrameCache::destroyInstance();
     GLProgramStateCache::destroyInstance();
     GLProgramCache::destroyInstance();

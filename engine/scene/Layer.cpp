@@ -1,6 +1,8 @@
 #include "engine/scene/Layer.h"
 
 #include "engine/core/Director.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListenerKeyboard.h"
 #include "engine/render/Rasterizer.h"
 
 namespace engine {
@@ -22,6 +24,31 @@ bool Layer::init() {
     setContentSize(Director::getInstance()->getWinSize());
     return true;
 }
+
+Layer::~Layer() { setKeyboardEnabled(false); }
+
+void Layer::setKeyboardEnabled(bool enabled) {
+    if (enabled == isKeyboardEnabled()) return;
+    Director *director = Director::peekInstance();
+    if (!enabled) {
+        if (director) director->getEventDispatcher()->removeEventListener(keyboard_listener_);
+        keyboard_listener_->release();
+        keyboard_listener_ = nullptr;
+        return;
+    }
+    if (!director) return;
+    keyboard_listener_ = EventListenerKeyboard::create();
+    keyboard_listener_->retain();
+    keyboard_listener_->onKeyPressed = [this](EventKeyboard::KeyCode key, Event *event) { onKeyPressed(key, event); };
+    keyboard_listener_->onKeyReleased = [this](EventKeyboard::KeyCode key, Event *event) {
+        onKeyReleased(key, event);
+    };
+    director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keyboard_listener_, this);
+}
+
+void Layer::onKeyPressed(EventKeyboard::KeyCode, Event *) {}
+
+void Layer::onKeyReleased(EventKeyboard::KeyCode, Event *) {}
 
 LayerColor *LayerColor::create() {
     return create(Color4B(0, 0, 0, 0), 0.0f, 0.0f);

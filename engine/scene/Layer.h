@@ -2,17 +2,32 @@
 // Layer: a window-sized node the screens and mini games build on. Its position is its lower-left
 // corner, while scale and rotation act about its centre.
 // LayerColor: a layer filled with one colour (drawn by the renderer from its colour and opacity).
+#include "engine/input/EventKeyboard.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
+
+class Event;
+class EventListenerKeyboard;
 
 class Layer : public Node {
 public:
     static Layer *create();
     bool init() override;
+    ~Layer() override;
+
+    // A keyboard listener at the layer's scene-graph priority that calls onKeyPressed and
+    // onKeyReleased; switching it off removes the listener.
+    virtual void setKeyboardEnabled(bool enabled);
+    bool isKeyboardEnabled() const { return keyboard_listener_ != nullptr; }
+    virtual void onKeyPressed(EventKeyboard::KeyCode key_code, Event *event);
+    virtual void onKeyReleased(EventKeyboard::KeyCode key_code, Event *event);
 
 protected:
     Layer() = default;
+
+private:
+    EventListenerKeyboard *keyboard_listener_ = nullptr;
 };
 
 class LayerColor : public Layer {
