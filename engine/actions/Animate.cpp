@@ -14,8 +14,8 @@ Animate *Animate::create(Animation *animation) {
     Animate *action = new Animate();
     animation->retain();
     action->animation_ = animation;
-    return autoreleaseOrNull(action,
-                             action->initWithDuration(animation->getDuration() * float(animation->getLoops())));
+    return autoreleaseOrNull(
+        action, action->initWithDuration(animation->getDuration() * float(animation->getLoops())));
 }
 
 Animate::~Animate() {
@@ -50,8 +50,10 @@ void Animate::update(float t) {
     const unsigned int loops = std::max(1u, animation_->getLoops());
     // Progress within the current loop; the very end shows the last frame.
     double loop_progress = double(t) * loops;
-    if (t < 1.0f) loop_progress -= std::floor(loop_progress);
-    else loop_progress = 1.0;
+    if (t < 1.0f)
+        loop_progress -= std::floor(loop_progress);
+    else
+        loop_progress = 1.0;
     int index = int(loop_progress * double(frames.size()));
     index = std::min(index, int(frames.size()) - 1);
     if (index == shown_) return;
@@ -59,6 +61,8 @@ void Animate::update(float t) {
     sprite->setSpriteFrame(frames[size_t(index)]);
 }
 
-Animate *Animate::clone() const { return create(animation_); }
+Animate *Animate::clone() const {
+    return create(animation_);
+}
 
 }  // namespace engine

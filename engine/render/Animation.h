@@ -14,8 +14,8 @@ class SpriteFrame;
 class Animation : public Ref {
 public:
     // Retains the frames; null frames are skipped. Autoreleased.
-    static Animation *createWithSpriteFrames(const std::vector<SpriteFrame *> &frames, float delay_per_unit = 0.0f,
-                                             unsigned int loops = 1);
+    static Animation *createWithSpriteFrames(const std::vector<SpriteFrame *> &frames,
+                                             float delay_per_unit = 0.0f, unsigned int loops = 1);
     ~Animation() override;
 
     void addSpriteFrame(SpriteFrame *frame);

@@ -25,7 +25,9 @@ bool Layer::init() {
     return true;
 }
 
-Layer::~Layer() { setKeyboardEnabled(false); }
+Layer::~Layer() {
+    setKeyboardEnabled(false);
+}
 
 void Layer::setKeyboardEnabled(bool enabled) {
     if (enabled == isKeyboardEnabled()) return;
@@ -39,7 +41,9 @@ void Layer::setKeyboardEnabled(bool enabled) {
     if (!director) return;
     keyboard_listener_ = EventListenerKeyboard::create();
     keyboard_listener_->retain();
-    keyboard_listener_->onKeyPressed = [this](EventKeyboard::KeyCode key, Event *event) { onKeyPressed(key, event); };
+    keyboard_listener_->onKeyPressed = [this](EventKeyboard::KeyCode key, Event *event) {
+        onKeyPressed(key, event);
+    };
     keyboard_listener_->onKeyReleased = [this](EventKeyboard::KeyCode key, Event *event) {
         onKeyReleased(key, event);
     };
