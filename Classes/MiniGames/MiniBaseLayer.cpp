@@ -9,10 +9,12 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/audio/SimpleAudioEngine.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/core/ActionManager.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/Widget.h"
 
 using namespace engine;
@@ -287,4 +289,84 @@ void MiniBaseLayer::delayShowNode(Node *node, float delay, int speed) {
     node->setScale(0.0f);
     node->runAction(Sequence::create({DelayTime::create(delay), ScaleTo::create(t, 1.3f),
                                       ScaleTo::create(t, 0.9f), ScaleTo::create(t, 1.0f)}));
+}
+
+void MiniBaseLayer::runCountdown(int music, const std::function<void()> &advance) {
+    static const char *const kImages[4] = {"Common/countdown_03.png", "Common/countdown_02.png",
+                                           "Common/countdown_01.png", "Common/countdown_go.png"};
+    std::vector<FiniteTimeAction *> steps;
+    for (int step = 0; step < 4; ++step) {
+        steps.push_back(CallFunc::create([this, step, music]() {
+            MiniGTools::playEffect(step < 3 ? EFFECT_321 : EFFECT_GO);
+            if (step == 0) MiniGTools::playBgMusic(music, true);
+            Sprite *image = Sprite::create(root_ + kImages[step]);
+            if (!image) return;
+            Size win = Director::getInstance()->getWinSize();
+            image->setPosition(win.width * 0.5f, win.height * 0.5f);
+            image->setScale(4.0f);
+            addChild(image, 10);
+            image->runAction(Sequence::create(
+                {ScaleTo::create(0.5f, 1.0f), FadeOut::create(0.5f),
+                 Spawn::create({ScaleTo::create(0.5f, 1.0f), FadeOut::create(0.5f)}), RemoveSelf::create()}));
+        }));
+        steps.push_back(DelayTime::create(0.6f));
+        steps.push_back(CallFunc::create(advance));
+    }
+    runAction(Sequence::create(steps));
+}
+
+void MiniBaseLayer::flyStar(const Vec2 &from, Node *label, float delay, bool effectOnShow,
+                            const std::function<void()> &landing) {
+    Sprite *star = Sprite::create(root_ + "Common/ui_minigame_floor_stars.png");
+    if (!star) return;
+    star->setPosition(from);
+    addChild(star, 10);
+    const long a = Random::rand48() % 100;
+    const long b = Random::rand48() % 60;
+    const long c = Random::rand48() % 60;
+    const Vec2 target = label ? MiniGTools::getInstance()->toWorldPoint(label) : from;
+    std::vector<FiniteTimeAction *> steps;
+    if (delay > 0.0f) {
+        star->setVisible(false);
+        steps.push_back(DelayTime::create(delay));
+        steps.push_back(Show::create());
+        if (effectOnShow) steps.push_back(CallFunc::create([]() { MiniGTools::playEffect(EFFECT_COIN2); }));
+    }
+    steps.push_back(JumpBy::create(0.3f, Vec2(float(a - 50), float(b - 30 - 100)), float(c - 30 + 100), 1));
+    steps.push_back(DelayTime::create(0.3f));
+    steps.push_back(Spawn::create({MoveTo::create(0.5f, target), ScaleTo::create(0.5f, 0.2f)}));
+    steps.push_back(CallFunc::create(landing));
+    steps.push_back(RemoveSelf::create());
+    star->runAction(Sequence::create(steps));
+}
+
+void MiniBaseLayer::flyBadge(const Vec2 &from, const std::string &labelFrame, Node *label, float delay,
+                             const Vec2 &anchor, const std::function<void()> &landing) {
+    Sprite *badge = Sprite::create(root_ + "Common/mini_ui_info_time.png");
+    if (!badge) return;
+    badge->setAnchorPoint(anchor);
+    badge->setPosition(from);
+    addChild(badge, 10);
+    if (Sprite *text = Sprite::createWithSpriteFrameName(labelFrame)) {
+        const Size &size = badge->getContentSize();
+        text->setAnchorPoint(Vec2(0, 0.5f));
+        text->setPosition(size.width * 1.1f, size.height * 0.5f);
+        text->setScale(0.6f);
+        badge->addChild(text);
+    }
+    const long b = Random::rand48() % 60;
+    const long c = Random::rand48() % 60;
+    const Vec2 target = label ? MiniGTools::getInstance()->toWorldPoint(label) : from;
+    std::vector<FiniteTimeAction *> steps;
+    if (delay > 0.0f) {
+        badge->setVisible(false);
+        steps.push_back(DelayTime::create(delay));
+        steps.push_back(Show::create());
+    }
+    steps.push_back(JumpBy::create(0.3f, Vec2(0, float(b - 30 - 100)), float(c - 30 + 100), 1));
+    steps.push_back(DelayTime::create(0.3f));
+    steps.push_back(Spawn::create({MoveTo::create(0.5f, target), ScaleTo::create(0.5f, 0.2f)}));
+    steps.push_back(CallFunc::create(landing));
+    steps.push_back(RemoveSelf::create());
+    badge->runAction(Sequence::create(steps));
 }

@@ -2,6 +2,7 @@
 // The base of the three game scenes: score, play state, the nodes pausing stops, the pause and
 // game-over panels with their advertisement decisions, the back key, muting while paused, restart
 // and quit.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,18 @@ protected:
     engine::Node *loadPanel(const char *file, bool native, engine::ui::Widget **board);
     // The score at or above the row's target.
     bool reachedTarget() const;
+
+    // The games' start countdown on this layer: four steps of 0.6 s showing 3, 2, 1 and "go" (effect
+    // 13, 13, 13, 14; the music starts looped with the first), each followed by the game's advance.
+    void runCountdown(int music, const std::function<void()> &advance);
+    // A star from a point of this layer to the world position of the label: three draws for the
+    // jump, a 0.3 s wait, 0.5 s to the label while shrinking to 0.2, then the landing. With a delay
+    // it waits hidden first, then shows (and plays effect 2 when asked).
+    void flyStar(const engine::Vec2 &from, engine::Node *label, float delay, bool effectOnShow,
+                 const std::function<void()> &landing);
+    // A time badge with its label frame flying to the clock the same way (two draws).
+    void flyBadge(const engine::Vec2 &from, const std::string &labelFrame, engine::Node *label, float delay,
+                  const engine::Vec2 &anchor, const std::function<void()> &landing);
 
     std::string root_;
     float savedMusicVolume_ = 1.0f;

@@ -11,6 +11,7 @@
 #include "MiniGames/MiniGTools.h"
 #include "MiniGames/MiniGame.h"
 #include "engine/audio/RecordingAudioBackend.h"
+#include "engine/base/Random.h"
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
 #include "engine/scene/Scene.h"
@@ -88,6 +89,30 @@ protected:
         harness_.step();
         ASSERT_NE(layer<MiniBaseLayer>(), nullptr);
     }
+    // Scripted lrand48 draws, in order; then 1, 2, 3, ... (a swap's redraw must end).
+    void script(const std::vector<long> &draws) {
+        draws_.insert(draws_.end(), draws.begin(), draws.end());
+        engine::Random::setRand48Source([this]() {
+            if (draws_.empty()) return ++after_script_;
+            long next = draws_.front();
+            draws_.erase(draws_.begin());
+            return next;
+        });
+    }
+    // Enters a visit and replaces the loading scene with the game's own; steps until its countdown
+    // starts (its first sound), so times count from the game's 0 s.
+    template <typename T>
+    T *play() {
+        enter();
+        engine::Director::getInstance()->replaceScene(T::createScene());
+        for (int i = 0; i < 5 && countOf("321") == 0; ++i) harness_.step();
+        EXPECT_EQ(countOf("321"), 1u);
+        return layer<T>();
+    }
+    // Starts of a sound by its name in the table ("coin1", "321").
+    size_t countOf(const std::string &name) const {
+        return harness_.sounds()->countStarts("Minigames/Sound/" + name + ".ogg");
+    }
     std::vector<std::string> effectFiles() const {
         std::vector<std::string> files;
         for (const engine::AudioCall &call : harness_.sounds()->starts()) files.push_back(call.file);
@@ -99,5 +124,7 @@ protected:
     bool sound_on_ = true;
     bool expect_errors_ = false;
     std::vector<int> results_;
+    std::vector<long> draws_;
+    long after_script_ = 0;
     engine::Scene *scene_at_result_ = nullptr;
 };
