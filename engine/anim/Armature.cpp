@@ -20,6 +20,11 @@ const char *kTag = "anim";
 // Names of the armatures being built, innermost last, so data nesting an armature in itself stops.
 std::vector<std::string> g_building;
 const size_t kMaxNesting = 8;
+// Bones and displays one outermost armature builds, nested ones included: eight levels of a dozen
+// nested displays each would otherwise build hundreds of millions of nodes.
+const size_t kMaxParts = 10000;
+size_t g_parts_built = 0;
+bool g_parts_exhausted = false;
 
 std::string folderOf(const std::string &path) {
     size_t slash = path.find_last_of('/');
@@ -68,6 +73,12 @@ bool Armature::init(const std::string &name) {
         Log::error(kTag, "armature %s is nested inside itself", name.c_str());
         return false;
     }
+    const bool outermost = g_building.empty();
+    if (outermost) {
+        g_parts_built = 0;
+        g_parts_exhausted = false;
+    }
+    if (g_parts_exhausted) return false;
     if (!Node::init()) return false;
     armature_name_ = name;
     data_ = data;
@@ -77,6 +88,9 @@ bool Armature::init(const std::string &name) {
 
     g_building.push_back(name);
     for (const ArmatureBoneData &bone_data : data->bones) {
+        g_parts_built += 1 + bone_data.displays.size();
+        if (g_parts_built > kMaxParts) g_parts_exhausted = true;
+        if (g_parts_exhausted) break;
         Bone *bone = Bone::create(bone_data.name);
         bone->retain();
         bone->setPosition(bone_data.position);
@@ -95,6 +109,13 @@ bool Armature::init(const std::string &name) {
         bone_dic_[bone_data.name] = bone;
     }
     g_building.pop_back();
+    if (g_parts_exhausted) {
+        if (outermost) {
+            Log::error(kTag, "armature %s would build more than %zu bones and displays", name.c_str(),
+                       kMaxParts);
+        }
+        return false;
+    }
     // The data names only bones of this armature and never loops (the loader checks both).
     for (size_t i = 0; i < bones_.size(); ++i) {
         const std::string &parent = data->bones[i].parent;

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "engine/actions/ActionEase.h"
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
@@ -34,14 +35,14 @@ struct Reader {
     }
 
     static const JsonValue *member(const JsonValue &object, const char *key) {
-        auto found = object.FindMember(key);
-        return found == object.MemberEnd() ? nullptr : &found->value;
+        return json::member(object, key);
     }
 
     bool number(const JsonValue &object, const char *key, const std::string &where, float *out) {
         const JsonValue *value = member(object, key);
         if (!value) return true;
-        if (!value->IsNumber() || !std::isfinite(value->GetDouble()) || std::fabs(value->GetDouble()) > kLimit) {
+        if (!value->IsNumber() || !std::isfinite(value->GetDouble()) ||
+            std::fabs(value->GetDouble()) > kLimit) {
             return fail(where + ": \"" + key + "\" is not a number in range");
         }
         *out = static_cast<float>(value->GetDouble());
@@ -53,8 +54,8 @@ struct Reader {
         const JsonValue *value = member(object, key);
         if (!value) return true;
         if (!value->IsInt() || value->GetInt() < low || value->GetInt() > high) {
-            return fail(where + ": \"" + key + "\" is not a whole number from " + std::to_string(low) + " to " +
-                        std::to_string(high));
+            return fail(where + ": \"" + key + "\" is not a whole number from " + std::to_string(low) +
+                        " to " + std::to_string(high));
         }
         *out = value->GetInt();
         return true;
@@ -78,16 +79,17 @@ struct Reader {
         return true;
     }
 
-    bool pair(const JsonValue &object, const char *key, const std::string &where, bool non_negative,
-              float *x, float *y) {
+    bool pair(const JsonValue &object, const char *key, const std::string &where, bool non_negative, float *x,
+              float *y) {
         const JsonValue *value = member(object, key);
         if (!value) return true;
-        if (!value->IsArray() || value->Size() != 2) return fail(where + ": \"" + key + "\" is not two numbers");
+        if (!value->IsArray() || value->Size() != 2)
+            return fail(where + ": \"" + key + "\" is not two numbers");
         float read[2];
         for (rapidjson::SizeType i = 0; i < 2; ++i) {
             const JsonValue &item = (*value)[i];
-            if (!item.IsNumber() || !std::isfinite(item.GetDouble()) || std::fabs(item.GetDouble()) > kLimit ||
-                (non_negative && item.GetDouble() < 0)) {
+            if (!item.IsNumber() || !std::isfinite(item.GetDouble()) ||
+                std::fabs(item.GetDouble()) > kLimit || (non_negative && item.GetDouble() < 0)) {
                 return fail(where + ": \"" + key + "\" is not two numbers in range");
             }
             read[i] = static_cast<float>(item.GetDouble());
@@ -240,7 +242,8 @@ struct Reader {
         return true;
     }
 
-    // Every parent must be a bone of the armature, and following parents must never come back.
+    // Every parent must be a bone of the armature, following parents must never come back, and the
+    // chain of parents stays within the depth the builders take.
     bool boneTree(const ArmatureData &armature, const std::string &where) {
         std::map<std::string, std::string> parent_of;
         for (const ArmatureBoneData &b : armature.bones) parent_of[b.name] = b.parent;
@@ -254,6 +257,10 @@ struct Reader {
                 }
                 if (++steps > armature.bones.size()) {
                     return fail(where + " bone \"" + b.name + "\": its parents form a loop");
+                }
+                if (steps >= static_cast<size_t>(json::kMaxDepth)) {
+                    return fail(where + " bone \"" + b.name + "\" is nested deeper than " +
+                                std::to_string(json::kMaxDepth) + " bones");
                 }
                 at = found->second;
             }
@@ -270,14 +277,16 @@ struct Reader {
         const JsonValue *movements = nullptr;
         if (!pair(value, "size", here, true, &out->size.width, &out->size.height) ||
             !pair(value, "anchor", here, false, &out->anchor.x, &out->anchor.y) ||
-            !array(value, "bones", here, false, &bones) || !array(value, "movements", here, false, &movements)) {
+            !array(value, "bones", here, false, &bones) ||
+            !array(value, "movements", here, false, &movements)) {
             return false;
         }
         std::set<std::string> bone_names;
         for (rapidjson::SizeType i = 0; bones && i < bones->Size(); ++i) {
             ArmatureBoneData data;
             if (!bone((*bones)[i], here + " bone " + std::to_string(i), &data)) return false;
-            if (!bone_names.insert(data.name).second) return fail(here + ": two bones named \"" + data.name + "\"");
+            if (!bone_names.insert(data.name).second)
+                return fail(here + ": two bones named \"" + data.name + "\"");
             out->bones.push_back(data);
         }
         if (!boneTree(*out, here)) return false;
@@ -297,8 +306,7 @@ struct Reader {
 
     bool file(const std::string &content, const std::string &full_path, std::vector<ArmatureData> *out) {
         rapidjson::Document doc;
-        doc.Parse(content.data(), content.size());
-        if (doc.HasParseError()) return fail("does not parse (truncated or not JSON)");
+        if (!json::parse(content, &doc)) return fail("does not parse (truncated or not JSON)");
         if (!doc.IsObject()) return fail("is not a JSON object");
         std::string format;
         if (!text(doc, "format", "the file", true, &format)) return false;

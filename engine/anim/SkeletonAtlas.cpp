@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/SkeletonJson.h"
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Texture2D.h"
@@ -59,15 +60,14 @@ bool SkeletonAtlas::initWithFile(const std::string &file) {
     rapidjson::Document doc;
     if (!SkeletonJson::readDocument(file, "atlas", "atlas", &doc)) return false;
     file_ = file;
-    auto pages = doc.FindMember("pages");
-    auto regions = doc.FindMember("regions");
-    if (pages == doc.MemberEnd() || !pages->value.IsArray() || regions == doc.MemberEnd() ||
-        !regions->value.IsArray()) {
+    const rapidjson::Value *pages = json::arrayMember(doc, "pages");
+    const rapidjson::Value *regions = json::arrayMember(doc, "regions");
+    if (!pages || !regions) {
         Log::error("skeleton", "atlas file lacks its pages or regions: %s", file.c_str());
         return false;
     }
     std::vector<std::string> page_names;
-    for (const rapidjson::Value &page : pages->value.GetArray()) {
+    for (const rapidjson::Value &page : pages->GetArray()) {
         if (!page.IsString() || page.GetStringLength() == 0) {
             Log::error("skeleton", "atlas file %s: a page is not an image name", file.c_str());
             return false;
@@ -75,15 +75,14 @@ bool SkeletonAtlas::initWithFile(const std::string &file) {
         page_names.emplace_back(page.GetString(), page.GetStringLength());
     }
     std::vector<Size> covered(page_names.size());
-    for (const rapidjson::Value &value : regions->value.GetArray()) {
+    for (const rapidjson::Value &value : regions->GetArray()) {
         SkeletonAtlasRegion region;
         float r[4];
-        auto rect = value.IsObject() ? value.FindMember("rect") : value.MemberEnd();
+        const rapidjson::Value *rect = json::member(value, "rect");
         bool ok = value.IsObject() && SkeletonJson::readString(value, "name", "", &region.name) &&
                   !region.name.empty() && SkeletonJson::readInt(value, "page", 0, &region.page) &&
-                  region.page >= 0 && static_cast<size_t>(region.page) < page_names.size() &&
-                  rect != value.MemberEnd() && SkeletonJson::readNumbers(rect->value, r, 4) && r[0] >= 0 &&
-                  r[1] >= 0 && r[2] >= 0 && r[3] >= 0;
+                  region.page >= 0 && static_cast<size_t>(region.page) < page_names.size() && rect &&
+                  SkeletonJson::readNumbers(*rect, r, 4) && r[0] >= 0 && r[1] >= 0 && r[2] >= 0 && r[3] >= 0;
         if (!ok || findRegion(region.name)) {
             Log::error("skeleton", "atlas file %s: region \"%s\" is malformed", file.c_str(),
                        region.name.c_str());

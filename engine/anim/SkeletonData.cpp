@@ -5,6 +5,7 @@
 #include "engine/anim/SkeletonAtlas.h"
 #include "engine/anim/SkeletonAttachment.h"
 #include "engine/anim/SkeletonJson.h"
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -18,10 +19,10 @@ std::string nameOf(const JsonValue &member_name) {
 }
 
 bool readColor(const JsonValue &object, Color4F *color) {
-    auto found = object.FindMember("color");
-    if (found == object.MemberEnd()) return true;
+    const JsonValue *found = json::member(object, "color");
+    if (!found) return true;
     float c[4] = {255.0f, 255.0f, 255.0f, 255.0f};
-    bool ok = SkeletonJson::readNumbers(found->value, c, 4) || SkeletonJson::readNumbers(found->value, c, 3);
+    bool ok = SkeletonJson::readNumbers(*found, c, 4) || SkeletonJson::readNumbers(*found, c, 3);
     if (!ok) return false;
     for (float v : c) {
         if (v < 0.0f || v > 255.0f) return false;
@@ -57,6 +58,10 @@ public:
             if (!parent.empty()) {
                 bone.parent = indexOf(*out, parent);
                 if (bone.parent < 0) return fail("bone \"" + bone.name + "\" names no earlier parent");
+                // Poses are worked out down the parent chain; an endless chain is damage.
+                if (depthOf(*out, bone.parent) >= json::kMaxDepth)
+                    return fail("bone \"" + bone.name + "\" is nested deeper than " +
+                                std::to_string(json::kMaxDepth) + " bones");
             }
             bone.x *= scale_;
             bone.y *= scale_;
@@ -132,10 +137,17 @@ private:
         return -1;
     }
 
+    // Bones from `bone` up to the root.
+    static int depthOf(const std::vector<SkeletonBoneData> &bones, int bone) {
+        int depth = 0;
+        for (; bone >= 0 && depth <= json::kMaxDepth; bone = bones[static_cast<size_t>(bone)].parent) ++depth;
+        return depth;
+    }
+
     // A name that may be absent or null (nothing).
     static bool readOptionalName(const JsonValue &object, const char *key, std::string *out) {
-        auto found = object.FindMember(key);
-        if (found != object.MemberEnd() && found->value.IsNull()) {
+        const JsonValue *found = json::member(object, key);
+        if (found && found->IsNull()) {
             out->clear();
             return true;
         }
@@ -188,11 +200,10 @@ private:
     }
 
     SkeletonAttachment *readBoundingBox(const std::string &name, const JsonValue &value) {
-        auto found = value.FindMember("vertices");
-        bool ok = found != value.MemberEnd() && found->value.IsArray() && found->value.Size() >= 6 &&
-                  found->value.Size() % 2 == 0;
-        std::vector<float> vertices(ok ? found->value.Size() : 0);
-        if (ok) ok = SkeletonJson::readNumbers(found->value, vertices.data(), found->value.Size());
+        const JsonValue *found = json::arrayMember(value, "vertices");
+        bool ok = found && found->Size() >= 6 && found->Size() % 2 == 0;
+        std::vector<float> vertices(ok ? found->Size() : 0);
+        if (ok) ok = SkeletonJson::readNumbers(*found, vertices.data(), found->Size());
         if (!ok) {
             fail("bounding box \"" + name + "\" needs at least three x, y pairs");
             return nullptr;
@@ -211,10 +222,9 @@ private:
         if (!value.IsObject() || !SkeletonJson::readFloat(value, "duration", -1.0f, &duration))
             return fail(label + " is malformed");
         float last = 0.0f;
-        auto events = value.FindMember("events");
-        if (events != value.MemberEnd()) {
-            if (!events->value.IsArray()) return fail(label + ": events are not a list");
-            for (const JsonValue &e : events->value.GetArray()) {
+        if (const JsonValue *events = json::member(value, "events")) {
+            if (!events->IsArray()) return fail(label + ": events are not a list");
+            for (const JsonValue &e : events->GetArray()) {
                 SkeletonEvent event;
                 bool ok = e.IsObject() && SkeletonJson::readFloat(e, "time", 0, &event.time) &&
                           event.time >= 0 && SkeletonJson::readString(e, "name", "", &event.name) &&
@@ -226,10 +236,9 @@ private:
                 animation->events.push_back(event);
             }
         }
-        auto keys = value.FindMember("attachments");
-        if (keys != value.MemberEnd()) {
-            if (!keys->value.IsArray()) return fail(label + ": attachment keys are not a list");
-            for (const JsonValue &k : keys->value.GetArray()) {
+        if (const JsonValue *keys = json::member(value, "attachments")) {
+            if (!keys->IsArray()) return fail(label + ": attachment keys are not a list");
+            for (const JsonValue &k : keys->GetArray()) {
                 SkeletonAttachmentKey key;
                 std::string slot;
                 bool ok = k.IsObject() && SkeletonJson::readFloat(k, "time", 0, &key.time) && key.time >= 0 &&
@@ -241,10 +250,8 @@ private:
                 animation->attachment_keys.push_back(key);
             }
         }
-        auto timelines = value.FindMember("bones");
-        if (timelines != value.MemberEnd() &&
-            !readBoneTimelines(timelines->value, bones, label, animation, &last))
-            return false;
+        const JsonValue *timelines = json::member(value, "bones");
+        if (timelines && !readBoneTimelines(*timelines, bones, label, animation, &last)) return false;
         // Without a duration the animation lasts until its last key; keys past a given one are damage.
         if (duration < 0) duration = last;
         if (last > duration) return fail(label + " has keys after its end");
@@ -259,17 +266,17 @@ private:
 
     // "linear" (also when absent), "stepped", or [cx1, cy1, cx2, cy2] with both x in 0..1.
     static bool readCurve(const JsonValue &key, SkeletonCurve *curve) {
-        auto found = key.FindMember("curve");
-        if (found == key.MemberEnd()) return true;
-        if (found->value.IsString()) {
-            const std::string name = found->value.GetString();
+        const JsonValue *found = json::member(key, "curve");
+        if (!found) return true;
+        if (found->IsString()) {
+            const std::string name = found->GetString();
             if (name == "linear") return true;
             if (name != "stepped") return false;
             curve->kind = SkeletonCurve::Kind::STEPPED;
             return true;
         }
         float c[4];
-        if (!SkeletonJson::readNumbers(found->value, c, 4) || c[0] < 0 || c[0] > 1 || c[2] < 0 || c[2] > 1)
+        if (!SkeletonJson::readNumbers(*found, c, 4) || c[0] < 0 || c[0] > 1 || c[2] < 0 || c[2] > 1)
             return false;
         *curve = SkeletonCurve{SkeletonCurve::Kind::BEZIER, c[0], c[1], c[2], c[3]};
         return true;
@@ -416,24 +423,21 @@ bool SkeletonData::initWithFile(const std::string &file, SkeletonAtlas *atlas, f
     SkeletonReader reader(file, atlas, scale);
     if (!(scale > 0.0f)) return reader.fail("scale must be above 0");
 
-    auto size = doc.FindMember("size");
-    if (size != doc.MemberEnd()) {
+    if (const JsonValue *size = json::member(doc, "size")) {
         float s[2];
-        if (!SkeletonJson::readNumbers(size->value, s, 2) || s[0] < 0 || s[1] < 0)
+        if (!SkeletonJson::readNumbers(*size, s, 2) || s[0] < 0 || s[1] < 0)
             return reader.fail("size is malformed");
         size_ = Size(s[0] * scale, s[1] * scale);
     }
-    auto bones = doc.FindMember("bones");
-    if (bones == doc.MemberEnd()) return reader.fail("no bones");
-    if (!reader.readBones(bones->value, &bones_)) return false;
-    auto slots = doc.FindMember("slots");
-    if (slots != doc.MemberEnd() && !reader.readSlots(slots->value, bones_, &slots_)) return false;
-    auto skins = doc.FindMember("skins");
-    if (skins != doc.MemberEnd() && !reader.readSkins(skins->value, slots_, &skins_)) return false;
-    auto animations = doc.FindMember("animations");
-    if (animations != doc.MemberEnd() &&
-        !reader.readAnimations(animations->value, bones_, slots_, &animations_))
-        return false;
+    const JsonValue *bones = json::member(doc, "bones");
+    if (!bones) return reader.fail("no bones");
+    if (!reader.readBones(*bones, &bones_)) return false;
+    const JsonValue *slots = json::member(doc, "slots");
+    if (slots && !reader.readSlots(*slots, bones_, &slots_)) return false;
+    const JsonValue *skins = json::member(doc, "skins");
+    if (skins && !reader.readSkins(*skins, slots_, &skins_)) return false;
+    const JsonValue *animations = json::member(doc, "animations");
+    if (animations && !reader.readAnimations(*animations, bones_, slots_, &animations_)) return false;
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
@@ -31,14 +32,12 @@ bool SkeletonJson::readDocument(const std::string &file, const char *format, con
         return false;
     }
     std::string text = files->getStringFromFile(full);
-    doc->Parse(text.data(), text.size());
-    if (doc->HasParseError() || !doc->IsObject()) {
+    if (!json::parse(text, doc) || !doc->IsObject()) {
         Log::error("skeleton", "%s file does not parse: %s", kind, file.c_str());
         return false;
     }
-    auto found = doc->FindMember("format");
-    if (found == doc->MemberEnd() || !found->value.IsString() ||
-        std::string(found->value.GetString()) != format) {
+    const rapidjson::Value *found = json::member(*doc, "format");
+    if (!found || !found->IsString() || std::string(found->GetString()) != format) {
         Log::error("skeleton", "not a %s file (format): %s", kind, file.c_str());
         return false;
     }
@@ -46,34 +45,34 @@ bool SkeletonJson::readDocument(const std::string &file, const char *format, con
 }
 
 bool SkeletonJson::readFloat(const rapidjson::Value &object, const char *key, float fallback, float *out) {
-    auto found = object.FindMember(key);
-    if (found == object.MemberEnd()) {
+    const rapidjson::Value *found = json::member(object, key);
+    if (!found) {
         *out = fallback;
-        return true;
+        return object.IsObject();
     }
-    return readNumber(found->value, out);
+    return readNumber(*found, out);
 }
 
 bool SkeletonJson::readInt(const rapidjson::Value &object, const char *key, int fallback, int *out) {
-    auto found = object.FindMember(key);
-    if (found == object.MemberEnd()) {
+    const rapidjson::Value *found = json::member(object, key);
+    if (!found) {
         *out = fallback;
-        return true;
+        return object.IsObject();
     }
-    if (!found->value.IsInt()) return false;
-    *out = found->value.GetInt();
+    if (!found->IsInt()) return false;
+    *out = found->GetInt();
     return true;
 }
 
 bool SkeletonJson::readString(const rapidjson::Value &object, const char *key, const std::string &fallback,
                               std::string *out) {
-    auto found = object.FindMember(key);
-    if (found == object.MemberEnd()) {
+    const rapidjson::Value *found = json::member(object, key);
+    if (!found) {
         *out = fallback;
-        return true;
+        return object.IsObject();
     }
-    if (!found->value.IsString()) return false;
-    out->assign(found->value.GetString(), found->value.GetStringLength());
+    if (!found->IsString()) return false;
+    out->assign(found->GetString(), found->GetStringLength());
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Reading the skeleton and atlas files: one JSON document per file, checked for its "format", and
+// Reading the skeleton and atlas files: one JSON document per file (parsed by engine/base/Json),
+// checked for its "format", and
 // small value readers that refuse damage (wrong types, non-finite or absurd numbers) instead of
 // guessing. Every refusal is the caller's one logged error.
 #include <rapidjson/document.h>
@@ -15,7 +16,8 @@ public:
     static bool readDocument(const std::string &file, const char *format, const char *kind,
                              rapidjson::Document *doc);
 
-    // A missing key gives the fallback; a present key of the wrong type answers false.
+    // A missing key gives the fallback; a present key of the wrong type, or `object` not being an
+    // object, answers false.
     static bool readFloat(const rapidjson::Value &object, const char *key, float fallback, float *out);
     static bool readInt(const rapidjson::Value &object, const char *key, int fallback, int *out);
     static bool readString(const rapidjson::Value &object, const char *key, const std::string &fallback,

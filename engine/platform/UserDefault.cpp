@@ -1,7 +1,7 @@
 #include "engine/platform/UserDefault.h"
 
 #include <fcntl.h>
-#include <rapidjson/document.h>
+#include <rapidjson/reader.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 #include <sys/stat.h>
@@ -23,8 +23,9 @@ namespace {
 
 const char *kTag = "UserDefault";
 const char *kFileName = "settings.json";
-// NaN and infinities are written and read back rather than breaking the file for good.
-const unsigned kParseFlags = rapidjson::kParseFullPrecisionFlag | rapidjson::kParseNanAndInfFlag;
+// Iterative, and every number handed over as its text: the number paths of the RapidJSON we build
+// against crash or misread damaged numbers, and strtod reads back exactly what the writer wrote.
+const unsigned kParseFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag;
 
 UserDefault *g_instance = nullptr;
 
@@ -75,9 +76,7 @@ float toFloat(const Value &value) {
 
 std::string serialize(const ValueMap &values) {
     rapidjson::StringBuffer buffer;
-    rapidjson::Writer<rapidjson::StringBuffer, rapidjson::UTF8<>, rapidjson::UTF8<>, rapidjson::CrtAllocator,
-                      rapidjson::kWriteNanAndInfFlag>
-        writer(buffer);
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
     writer.StartObject();
     for (const auto &entry : values) {
         writer.Key(entry.first.data(), static_cast<rapidjson::SizeType>(entry.first.size()), true);
@@ -90,9 +89,17 @@ std::string serialize(const ValueMap &values) {
                 writer.Int(value.asInt());
                 break;
             case Value::Type::Float:
-            case Value::Type::Double:
-                writer.Double(value.asDouble());
+            case Value::Type::Double: {
+                // Plain JSON has no NaN or infinity: they are written as the texts "nan", "inf" and
+                // "-inf", which read back as those numbers.
+                const double number = value.asDouble();
+                if (!std::isfinite(number)) {
+                    writer.String(std::isnan(number) ? "nan" : number > 0 ? "inf" : "-inf");
+                } else {
+                    writer.Double(number);
+                }
                 break;
+            }
             default: {
                 std::string text = value.asString();
                 writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size()), true);
@@ -103,6 +110,63 @@ std::string serialize(const ValueMap &values) {
     writer.EndObject();
     return std::string(buffer.GetString(), buffer.GetSize());
 }
+
+// Reads the store's one object into a value map: booleans, numbers (an int when it is a whole number
+// that fits, else a double) and strings at the top level; nested lists and objects are left out.
+class StoreReader : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, StoreReader> {
+public:
+    explicit StoreReader(ValueMap *values) : values_(values) {}
+
+    bool Default() { return true; }
+    bool Null() { return true; }
+    bool Bool(bool b) { return put(Value(b)); }
+    bool RawNumber(const char *text, rapidjson::SizeType length, bool) {
+        const std::string number(text, length);
+        if (number.find_first_of(".eE") == std::string::npos) {
+            errno = 0;
+            long long whole = std::strtoll(number.c_str(), nullptr, 10);
+            if (errno == 0 && whole >= INT_MIN && whole <= INT_MAX)
+                return put(Value(static_cast<int>(whole)));
+        }
+        return put(Value(std::strtod(number.c_str(), nullptr)));
+    }
+    bool String(const char *text, rapidjson::SizeType length, bool) {
+        return put(Value(std::string(text, length)));
+    }
+    bool Key(const char *text, rapidjson::SizeType length, bool) {
+        key_.assign(text, length);
+        return true;
+    }
+    bool StartObject() {
+        if (depth_ == 0) was_object_ = true;
+        ++depth_;
+        return true;
+    }
+    bool EndObject(rapidjson::SizeType) { return close(); }
+    bool StartArray() {
+        ++depth_;
+        return true;
+    }
+    bool EndArray(rapidjson::SizeType) { return close(); }
+
+    // The document was an object (not a list, a string or a number).
+    bool wasObject() const { return was_object_; }
+
+private:
+    bool put(const Value &value) {
+        if (depth_ == 1) (*values_)[key_] = value;
+        return true;
+    }
+    bool close() {
+        --depth_;
+        return true;
+    }
+
+    ValueMap *values_;
+    std::string key_;
+    int depth_ = 0;
+    bool was_object_ = false;
+};
 
 bool readFile(const std::string &path, std::string *out, bool *missing) {
     FILE *file = std::fopen(path.c_str(), "rb");
@@ -183,27 +247,23 @@ void UserDefault::load() {
     bool missing = false;
     bool read = readFile(path_, &text, &missing);
     if (!read && missing) return;
-    rapidjson::Document document;
-    if (read) document.Parse<kParseFlags>(text.data(), text.size());
-    if (!read || document.HasParseError() || !document.IsObject()) {
+    ValueMap parsed;
+    StoreReader handler(&parsed);
+    bool parsed_ok = false;
+    if (read) {
+        rapidjson::Reader reader;
+        rapidjson::StringStream stream(text.c_str());
+        // The text ends at its first NUL for the stream; a store with one inside is damaged.
+        parsed_ok = text.find('\0') == std::string::npos &&
+                    !reader.Parse<kParseFlags>(stream, handler).IsError() && handler.wasObject();
+    }
+    if (!read || !parsed_ok) {
         std::string kept = moveAside(path_);
         Log::error(kTag, "the settings store %s cannot be read; %s; starting from defaults", path_.c_str(),
                    kept.empty() ? "it could not be moved aside" : ("kept as " + kept).c_str());
         return;
     }
-    for (auto it = document.MemberBegin(); it != document.MemberEnd(); ++it) {
-        std::string key(it->name.GetString(), it->name.GetStringLength());
-        const rapidjson::Value &value = it->value;
-        if (value.IsBool()) {
-            values_[key] = Value(value.GetBool());
-        } else if (value.IsInt()) {
-            values_[key] = Value(value.GetInt());
-        } else if (value.IsNumber()) {
-            values_[key] = Value(value.GetDouble());
-        } else if (value.IsString()) {
-            values_[key] = Value(std::string(value.GetString(), value.GetStringLength()));
-        }
-    }
+    values_ = std::move(parsed);
 }
 
 const Value *UserDefault::find(const std::string &key) {

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <vector>
 
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/SpriteFrame.h"
@@ -51,24 +52,21 @@ bool parseFrame(const std::string &name, const rapidjson::Value &value, ParsedFr
     if (!value.IsObject()) return false;
     frame->name = name;
     float r[4];
-    auto rect = value.FindMember("rect");
-    if (rect == value.MemberEnd() || !readNumbers(rect->value, r, 4) || r[2] < 0 || r[3] < 0) return false;
+    const rapidjson::Value *rect = json::member(value, "rect");
+    if (!rect || !readNumbers(*rect, r, 4) || r[2] < 0 || r[3] < 0) return false;
     frame->rect = Rect(r[0], r[1], r[2], r[3]);
     frame->original_size = frame->rect.size;
-    auto rotated = value.FindMember("rotated");
-    if (rotated != value.MemberEnd()) {
-        if (!rotated->value.IsBool()) return false;
-        frame->rotated = rotated->value.GetBool();
+    if (const rapidjson::Value *rotated = json::member(value, "rotated")) {
+        if (!rotated->IsBool()) return false;
+        frame->rotated = rotated->GetBool();
     }
     float pair[2];
-    auto offset = value.FindMember("offset");
-    if (offset != value.MemberEnd()) {
-        if (!readNumbers(offset->value, pair, 2)) return false;
+    if (const rapidjson::Value *offset = json::member(value, "offset")) {
+        if (!readNumbers(*offset, pair, 2)) return false;
         frame->offset = Vec2(pair[0], pair[1]);
     }
-    auto source = value.FindMember("sourceSize");
-    if (source != value.MemberEnd()) {
-        if (!readNumbers(source->value, pair, 2) || pair[0] < 0 || pair[1] < 0) return false;
+    if (const rapidjson::Value *source = json::member(value, "sourceSize")) {
+        if (!readNumbers(*source, pair, 2) || pair[0] < 0 || pair[1] < 0) return false;
         frame->original_size = Size(pair[0], pair[1]);
     }
     return true;
@@ -133,26 +131,22 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string &file) {
     }
     std::string text = FileUtils::getInstance()->getStringFromFile(full);
     rapidjson::Document doc;
-    doc.Parse(text.data(), text.size());
-    if (doc.HasParseError() || !doc.IsObject()) {
+    if (!json::parse(text, &doc) || !doc.IsObject()) {
         Log::error(kTag, "sprite sheet does not parse: %s", file.c_str());
         return false;
     }
-    auto format = doc.FindMember("format");
-    if (format == doc.MemberEnd() || !format->value.IsString() ||
-        std::string(format->value.GetString()) != "spritesheet") {
+    if (json::stringMember(doc, "format") != "spritesheet") {
         Log::error(kTag, "not a sprite sheet (format): %s", file.c_str());
         return false;
     }
-    auto texture = doc.FindMember("texture");
-    auto frames = doc.FindMember("frames");
-    if (texture == doc.MemberEnd() || !texture->value.IsString() || frames == doc.MemberEnd() ||
-        !frames->value.IsObject()) {
+    const rapidjson::Value *texture = json::member(doc, "texture");
+    const rapidjson::Value *frames = json::objectMember(doc, "frames");
+    if (!texture || !texture->IsString() || !frames) {
         Log::error(kTag, "sprite sheet lacks its texture or frames: %s", file.c_str());
         return false;
     }
     std::vector<ParsedFrame> parsed;
-    for (auto it = frames->value.MemberBegin(); it != frames->value.MemberEnd(); ++it) {
+    for (auto it = frames->MemberBegin(); it != frames->MemberEnd(); ++it) {
         ParsedFrame frame;
         std::string name(it->name.GetString(), it->name.GetStringLength());
         if (!parseFrame(name, it->value, &frame)) {
@@ -162,7 +156,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string &file) {
         parsed.push_back(frame);
     }
 
-    Texture2D *sheet_texture = loadSheetTexture(file, full, texture->value.GetString(), parsed);
+    Texture2D *sheet_texture = loadSheetTexture(file, full, texture->GetString(), parsed);
     for (const ParsedFrame &f : parsed) {
         SpriteFrame *frame =
             SpriteFrame::createWithTexture(sheet_texture, f.rect, f.rotated, f.offset, f.original_size);

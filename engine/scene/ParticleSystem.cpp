@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Texture2D.h"
@@ -26,10 +27,10 @@ std::string folderOf(const std::string &path) {
 
 // A missing key keeps the fallback; a present one must be a sane number.
 bool readNumber(const rapidjson::Value &doc, const char *key, double *out) {
-    auto found = doc.FindMember(key);
-    if (found == doc.MemberEnd()) return true;
-    if (!found->value.IsNumber()) return false;
-    double value = found->value.GetDouble();
+    const rapidjson::Value *found = json::member(doc, key);
+    if (!found) return true;
+    if (!found->IsNumber()) return false;
+    double value = found->GetDouble();
     if (!std::isfinite(value) || std::fabs(value) > kLimit) return false;
     *out = value;
     return true;
@@ -61,23 +62,19 @@ bool ParticleSystem::initWithFile(const std::string &file) {
     }
     std::string text = files->getStringFromFile(full);
     rapidjson::Document doc;
-    doc.Parse(text.data(), text.size());
-    if (doc.HasParseError() || !doc.IsObject()) {
+    if (!json::parse(text, &doc) || !doc.IsObject()) {
         Log::error(kTag, "particle file does not parse: %s", file.c_str());
         return false;
     }
-    auto format = doc.FindMember("format");
-    if (format == doc.MemberEnd() || !format->value.IsString() ||
-        std::string(format->value.GetString()) != "particle") {
+    if (json::stringMember(doc, "format") != "particle") {
         Log::error(kTag, "not a particle file (format): %s", file.c_str());
         return false;
     }
     double duration = DURATION_INFINITY, life = 0.0, total = 0.0;
-    auto texture = doc.FindMember("texture");
+    const rapidjson::Value *texture = json::member(doc, "texture");
     bool ok = readNumber(doc, "duration", &duration) && (duration == DURATION_INFINITY || duration >= 0.0) &&
               readNumber(doc, "life", &life) && life >= 0.0 && readNumber(doc, "maxParticles", &total) &&
-              total >= 0.0 && total == std::floor(total) &&
-              (texture == doc.MemberEnd() || texture->value.IsString());
+              total >= 0.0 && total == std::floor(total) && (!texture || texture->IsString());
     if (!ok) {
         Log::error(kTag, "particle file %s: duration, life, maxParticles or texture is malformed",
                    file.c_str());
@@ -88,7 +85,7 @@ bool ParticleSystem::initWithFile(const std::string &file) {
     life_ = static_cast<float>(life);
     total_particles_ = static_cast<int>(total);
 
-    std::string image = texture == doc.MemberEnd() ? "" : texture->value.GetString();
+    std::string image = texture ? texture->GetString() : "";
     if (!image.empty()) {
         // As written (from the resource root), else next to the particle file.
         std::string path = image;

@@ -16,6 +16,7 @@
 #include "engine/anim/ArmatureDataManager.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonDataCache.h"
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/ParticleSystem.h"
@@ -36,6 +37,7 @@ namespace ui {
 namespace {
 
 const char *const kTag = "LayoutReader";
+const float kMaxFps = 1000.0f;
 using Json = rapidjson::Value;
 
 void warn(const std::string &file, const char *what, const std::string &detail) {
@@ -49,19 +51,15 @@ bool loadDocument(const std::string &path, rapidjson::Document &doc) {
         Log::error(kTag, "layout %s is missing or empty", path.c_str());
         return false;
     }
-    doc.Parse(text.c_str(), text.size());
-    if (doc.HasParseError() || !doc.IsObject()) {
+    if (!json::parse(text, &doc) || !doc.IsObject()) {
         Log::error(kTag, "layout %s does not parse", path.c_str());
         return false;
     }
-    auto format = doc.FindMember("format");
-    if (format == doc.MemberEnd() || !format->value.IsString() ||
-        std::string(format->value.GetString()) != "layout") {
+    if (json::stringMember(doc, "format") != "layout") {
         Log::error(kTag, "%s is not a layout file", path.c_str());
         return false;
     }
-    auto root = doc.FindMember("root");
-    if (root == doc.MemberEnd() || !root->value.IsObject()) {
+    if (!json::objectMember(doc, "root")) {
         Log::error(kTag, "layout %s has no root node", path.c_str());
         return false;
     }
@@ -135,8 +133,7 @@ public:
 
     const Json *get(const char *key) {
         used_.insert(key);
-        auto it = object_.FindMember(key);
-        return it == object_.MemberEnd() ? nullptr : &it->value;
+        return json::member(object_, key);
     }
     bool has(const char *key) const { return object_.HasMember(key); }
     void bad(const char *key) { warn(file_, "value of", key); }
@@ -214,7 +211,8 @@ public:
     Node *buildFile(const std::string &path);
 
 private:
-    Node *buildNode(const Json &object, const std::string &file);
+    // `depth` counts the nodes above this one in its file.
+    Node *buildNode(const Json &object, const std::string &file, int depth);
     Node *makeNode(const std::string &type, Keys &keys);
     Node *makeProjectNode(Keys &keys);
     void readLayoutKeys(Layout *layout, Keys &keys);
@@ -222,6 +220,7 @@ private:
     void readCommonKeys(Node *node, Keys &keys);
 
     std::vector<std::string> open_files_;  // full paths being built, outermost first
+    bool depth_refused_ = false;           // logged once; the rest of the tree is cut short
 };
 
 Node *Builder::buildFile(const std::string &path) {
@@ -233,7 +232,7 @@ Node *Builder::buildFile(const std::string &path) {
             warn(path, "unknown key", key);
     }
     open_files_.push_back(FileUtils::getInstance()->fullPathForFilename(path));
-    Node *root = buildNode(doc["root"], path);
+    Node *root = buildNode(doc["root"], path, 0);
     open_files_.pop_back();
     if (!root) return nullptr;
     float w = 0.0f, h = 0.0f;
@@ -247,9 +246,16 @@ Node *Builder::buildFile(const std::string &path) {
     return root;
 }
 
-Node *Builder::buildNode(const Json &object, const std::string &file) {
+Node *Builder::buildNode(const Json &object, const std::string &file, int depth) {
     if (!object.IsObject()) {
         warn(file, "node", "(not an object)");
+        return nullptr;
+    }
+    // Scenes are walked recursively every frame; a tree this deep is damage, not a layout.
+    if (depth >= json::kMaxDepth) {
+        Log::error(kTag, "layout %s nests nodes deeper than %d; the deeper ones are left out", file.c_str(),
+                   json::kMaxDepth);
+        depth_refused_ = true;
         return nullptr;
     }
     Keys keys(object, file);
@@ -266,7 +272,8 @@ Node *Builder::buildNode(const Json &object, const std::string &file) {
             keys.bad("children");
         } else {
             for (const Json &child_object : children->GetArray()) {
-                if (Node *child = buildNode(child_object, file)) node->addChild(child);
+                if (depth_refused_) break;
+                if (Node *child = buildNode(child_object, file, depth + 1)) node->addChild(child);
             }
         }
     }
@@ -574,7 +581,8 @@ std::shared_ptr<TimelineData> readTimeline(const Json &object, const std::string
     int last_frame = 0;
     if (object.HasMember("fps")) {
         float fps = 0.0f;
-        if (readNumber(object["fps"], fps) && fps > 0.0f) {
+        // A timeline ticks frames at this rate: past 1,000 a frame takes no time worth stepping.
+        if (readNumber(object["fps"], fps) && fps > 0.0f && fps <= kMaxFps) {
             data->fps = fps;
         } else {
             warn(file, "value of", "fps");
@@ -644,13 +652,13 @@ Node *LayoutReader::createNode(const std::string &path) {
 Timeline *LayoutReader::createTimeline(const std::string &path) {
     rapidjson::Document doc;
     if (!loadDocument(path, doc)) return nullptr;
-    auto timeline = doc.FindMember("timeline");
-    if (timeline == doc.MemberEnd()) return nullptr;
-    if (!timeline->value.IsObject()) {
+    const Json *timeline = json::member(doc, "timeline");
+    if (!timeline) return nullptr;
+    if (!timeline->IsObject()) {
         Log::error(kTag, "layout %s has a damaged timeline", path.c_str());
         return nullptr;
     }
-    return Timeline::create(readTimeline(timeline->value, path));
+    return Timeline::create(readTimeline(*timeline, path));
 }
 
 }  // namespace ui

@@ -3,7 +3,9 @@
 #include <rapidjson/document.h>
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/Utf8.h"
@@ -13,7 +15,16 @@ namespace ui {
 
 namespace {
 const char *const kTag = "ui";
+
+// A line height or advance: a finite number from 0 to a size no font has. Others keep the fallback.
+bool readMetric(const rapidjson::Value *value, float *out) {
+    if (!value || !value->IsNumber()) return false;
+    const double number = value->GetDouble();
+    if (!(number >= 0.0 && number <= 1e5)) return false;
+    *out = static_cast<float>(number);
+    return true;
 }
+}  // namespace
 
 TextBMFont *TextBMFont::create() {
     TextBMFont *label = new TextBMFont();
@@ -50,19 +61,17 @@ void TextBMFont::setFntFile(const std::string &fnt_file) {
     }
     const std::string text = FileUtils::getInstance()->getStringFromFile(fnt_file);
     rapidjson::Document doc;
-    doc.Parse(text.c_str(), text.size());
-    const bool ours = !text.empty() && !doc.HasParseError() && doc.IsObject() && doc.HasMember("format") &&
-                      doc["format"].IsString() && std::string(doc["format"].GetString()) == "bmfont";
+    const bool ours =
+        !text.empty() && json::parse(text, &doc) && json::stringMember(doc, "format") == "bmfont";
     if (!ours) {
         Log::error(kTag, "bitmap font %s is missing or not a bmfont file", fnt_file.c_str());
     } else {
-        if (doc.HasMember("lineHeight") && doc["lineHeight"].IsNumber())
-            line_height_ = doc["lineHeight"].GetFloat();
-        if (doc.HasMember("defaultAdvance") && doc["defaultAdvance"].IsNumber())
-            default_advance_ = doc["defaultAdvance"].GetFloat();
-        if (doc.HasMember("advances") && doc["advances"].IsObject()) {
-            for (auto it = doc["advances"].MemberBegin(); it != doc["advances"].MemberEnd(); ++it) {
-                if (it->value.IsNumber()) advances_[it->name.GetString()] = it->value.GetFloat();
+        readMetric(json::member(doc, "lineHeight"), &line_height_);
+        readMetric(json::member(doc, "defaultAdvance"), &default_advance_);
+        if (const rapidjson::Value *advances = json::objectMember(doc, "advances")) {
+            for (auto it = advances->MemberBegin(); it != advances->MemberEnd(); ++it) {
+                float advance = 0.0f;
+                if (readMetric(&it->value, &advance)) advances_[it->name.GetString()] = advance;
             }
         }
     }

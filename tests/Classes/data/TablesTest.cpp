@@ -167,6 +167,19 @@ TEST_F(TablesTest, DeeplyNestedDataLoadsWithoutExhaustingTheStack) {
     EXPECT_TRUE(records()->records().empty());
 }
 
+TEST_F(TablesTest, AReloadFreesWhatTheLastLoadHeld) {
+    std::string rows = "[";
+    for (int id = 1; id <= 300; ++id)
+        rows += std::string(id > 1 ? "," : "") + R"({"ID": )" + std::to_string(id) +
+                R"(, "Name": "a long enough record name", "Type": 1})";
+    files_.Write(FixtureFiles::TableFile(16), rows + "]");
+    ASSERT_TRUE(records()->Load(FixtureFiles::TableFile(16)));
+    const size_t held = const_cast<rapidjson::Document &>(records()->document()).GetAllocator().Capacity();
+    for (int i = 0; i < 20; ++i) ASSERT_TRUE(records()->Load(FixtureFiles::TableFile(16)));
+    EXPECT_EQ(const_cast<rapidjson::Document &>(records()->document()).GetAllocator().Capacity(), held);
+    EXPECT_EQ(records()->records().size(), 300u);
+}
+
 // Two files missing at once: the one loaded earlier in the fixed order is the one reported.
 TEST_F(TablesTest, TablesLoadInTheirFixedOrder) {
     const std::vector<int> config_order = {5, 6, 16};

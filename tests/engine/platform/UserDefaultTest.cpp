@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstring>
 
 #include "TempFolder.h"
 #include "engine/base/Log.h"
@@ -139,6 +140,67 @@ TEST_F(UserDefaultTest, UnreadableStoreIsKeptAsideAndTheGameStartsFromDefaults) 
         reopen();
         EXPECT_EQ(store()->getIntegerForKey("coins"), 8);
     }
+}
+
+// Stores damaged in the ways that crash or misread a recursive or full-precision parse.
+TEST_F(UserDefaultTest, DamagedNumbersAndDeepNestingAreSetAsideOrReadSafely) {
+    const std::string set_aside[] = {
+        "{\"x\":NaNe-30}",        "{\"music_on\":NaNe5}",
+        "{\"x\":Infinity}",       "{\"x\": " + std::string(200000, '[') + "}",
+        std::string(200000, '{'),
+    };
+    for (const std::string &contents : set_aside) {
+        SCOPED_TRACE(contents.substr(0, 40));
+        std::remove((storePath() + ".corrupt").c_str());
+        writeFile(storePath(), contents);
+        Log::clear();
+        reopen();
+        EXPECT_EQ(store()->getIntegerForKey("x", 7), 7);
+        EXPECT_EQ(errorCount(), 1u);
+        EXPECT_TRUE(exists(storePath() + ".corrupt"));
+    }
+
+    const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+    writeFile(storePath(), "{\"a\": 0." + std::string(400, '0') + "1, \"b\": 0." + std::string(330, '0') +
+                               "1, \"deep\": " + deep + ", \"coins\": 4}");
+    Log::clear();
+    reopen();
+    EXPECT_GE(store()->getDoubleForKey("a", -1), 0.0);
+    EXPECT_LT(store()->getDoubleForKey("a", -1), 1e-300);
+    EXPECT_GE(store()->getDoubleForKey("b", -1), 0.0);
+    EXPECT_LT(store()->getDoubleForKey("b", -1), 1e-300);
+    EXPECT_FALSE(store()->hasKey("deep"));
+    EXPECT_EQ(store()->getIntegerForKey("coins"), 4);
+    EXPECT_EQ(errorCount(), 0u);
+}
+
+TEST_F(UserDefaultTest, EveryStoredNumberReadsBackExactly) {
+    const double doubles[] = {0.1,
+                              1.0 / 3.0,
+                              2.0 / 3.0,
+                              1e-320,
+                              5e-324,
+                              1.7976931348623157e308,
+                              -0.0,
+                              123456789.123456789,
+                              9007199254740993.0,
+                              2.2250738585072014e-308};
+    for (size_t i = 0; i < sizeof doubles / sizeof doubles[0]; ++i)
+        store()->setDoubleForKey("d" + std::to_string(i), doubles[i]);
+    store()->setFloatForKey("f", 3.4028234e38f);
+    store()->setIntegerForKey("max", 2147483647);
+    store()->setIntegerForKey("min", -2147483647 - 1);
+    ASSERT_TRUE(store()->flush());
+    reopen();
+    for (size_t i = 0; i < sizeof doubles / sizeof doubles[0]; ++i) {
+        SCOPED_TRACE(i);
+        double back = store()->getDoubleForKey("d" + std::to_string(i));
+        EXPECT_EQ(std::memcmp(&back, &doubles[i], sizeof back), 0) << back;
+    }
+    EXPECT_EQ(store()->getFloatForKey("f"), 3.4028234e38f);
+    EXPECT_EQ(store()->getIntegerForKey("max"), 2147483647);
+    EXPECT_EQ(store()->getIntegerForKey("min"), -2147483647 - 1);
+    EXPECT_EQ(store()->getValueForKey("max").getType(), Value::Type::Integer);
 }
 
 TEST_F(UserDefaultTest, ASecondBadStoreDoesNotOverwriteTheFirstKeptCopy) {

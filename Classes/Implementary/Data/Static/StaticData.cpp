@@ -1,9 +1,8 @@
 #include "Implementary/Data/Static/StaticData.h"
 
-#include <rapidjson/error/en.h>
-
 #include "Shared/Tools/FailedCheck.h"
 #include "Shared/Tools/Utils.h"
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
@@ -17,17 +16,15 @@ bool StaticData::Fail(const std::string &path, const std::string &reason) {
 bool StaticData::ParseJson(const std::string &path) {
     failed_file_.clear();
     failure_.clear();
-    document_.SetNull();
+    // The last load's document is dropped whole and the file parsed into a fresh one: SetNull or a
+    // parse in place would keep the old values in the document's pool, so every reload would grow it.
+    rapidjson::Document().Swap(document_);
     std::string text = engine::FileUtils::getInstance()->getStringFromFile(path);
     if (text.empty()) return Fail(path, "is missing or empty");
-    // Iterative parsing: a deeply nested file must not exhaust the stack.
-    document_.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
-    if (document_.HasParseError()) {
-        std::string reason = std::string("is not valid JSON (") +
-                             rapidjson::GetParseError_En(document_.GetParseError()) + " at offset " +
-                             std::to_string(document_.GetErrorOffset()) + ")";
-        document_.SetNull();
-        return Fail(path, reason);
+    std::string error;
+    if (!engine::json::parse(text, &document_, &error)) {
+        rapidjson::Document().Swap(document_);
+        return Fail(path, "is not valid JSON (" + error + ")");
     }
     return true;
 }
