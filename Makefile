@@ -16,7 +16,7 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	@$(BUILD)/app/pet-game $(RUN_ARGS)
+	@$(BUILD)/app/pet-game --prefer-window $(RUN_ARGS)
 
 build-san: deps
 	@cmake -S . -B $(BUILD_SAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPET_SANITIZE=ON -DPET_BENCH=OFF >/dev/null

@@ -21,6 +21,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/WallClock.h"
 #include "engine/core/Director.h"
+#include "engine/core/GLView.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/scene/Node.h"
@@ -196,6 +197,7 @@ public:
             if (step.verb.rfind("expect-", 0) != 0 && !noPendingFailedChecks()) return false;
             std::string why = run(step);
             collectLog(step.line);
+            if (why.empty() && window_closed_) why = "the window was closed";
             if (!why.empty()) return fail(step.line, step.text, why);
         }
         return noPendingFailedChecks();
@@ -211,6 +213,7 @@ private:
         harness_->step(1);
         host_->update(engine::Harness::kFrameTime);
         if (harness_->framesRun() % 60 == 0) engine::WallClock::advance(1);
+        if (options_.after_frame && !window_closed_ && !options_.after_frame()) window_closed_ = true;
     }
 
     void frames(long count) {
@@ -343,6 +346,7 @@ private:
     const Script &script_;
     const ScriptRunOptions &options_;
     engine::Harness *harness_;
+    bool window_closed_ = false;
     DesktopHost *host_;
     std::ofstream log_;
     size_t collected_ = 0;
@@ -423,6 +427,11 @@ int RunScript(const ScriptRunOptions &options, DesktopHost *host) {
         srand48(kScriptSeed);
         harness.useHost(host);
         harness.setDeviceLanguage(options.language);
+        // The game keeps a view it finds at launch; without one it makes its own default.
+        if (options.frame_width) {
+            engine::Director::getInstance()->setOpenGLView(engine::GLView::createWithRect(
+                "pet", engine::Rect(0, 0, options.frame_width, options.frame_height), 1.0f));
+        }
 
         GameApplicationInit();
         engine::Application *app = engine::Application::getInstance();

@@ -2,6 +2,7 @@
 // Scripted play: the runner reads a plain text file of steps (one a line, '#' comments), launches the
 // game on a harness with the desktop host and plays the steps at the fixed frame time. See README.md
 // for the steps.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,11 @@ struct ScriptRunOptions {
     std::string save_dir;    // empty: the script's save folder, else a fresh temporary one
     std::string output_dir;  // screenshots and the run's log go here
     engine::LanguageType language = engine::LanguageType::ENGLISH;
+    // The frame in pixels; zero: the game's own default.
+    int frame_width = 0;
+    int frame_height = 0;
+    // Called after every frame (a window shows it); answering false ends the script as failed.
+    std::function<bool()> after_frame;
 };
 
 // Plays the script with the host set up by the runner's options; 0 when every step passed, 1 after a

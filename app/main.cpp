@@ -1,4 +1,5 @@
-// pet-game: launches the game on a resource folder and runs it headless for a number of simulated seconds.
+// pet-game: launches the game on a resource folder and runs it headless for a number of simulated seconds,
+// or in a desktop window until the player closes it.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -11,20 +12,23 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "AppInit.h"
 #include "DataCheck.h"
 #include "DesktopHost.h"
-#include "ScriptPlayer.h"
 #include "Implementary/Data/ConfigManager.h"
+#include "ScriptPlayer.h"
 #include "engine/base/Log.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GLView.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/HostBridge.h"
 #include "engine/platform/UserDefault.h"
+#include "engine/platform/Window.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/scene/Scene.h"
 
@@ -42,9 +46,16 @@ struct Options {
     std::string resources = PET_DEFAULT_RESOURCES;
     std::string save_dir;
     engine::LanguageType language = engine::LanguageType::ENGLISH;
-    double seconds = 10.0;
+    // Negative: not given (headless runs 10 s, a window runs until it is closed).
+    double seconds = -1.0;
     double background_at = -1.0;
     std::string screenshot;
+    // --window, or --prefer-window (a window when a display is there, headless otherwise).
+    bool window = false;
+    bool prefer_window = false;
+    // The frame in pixels (--size); zero: the game's own default, or a phone-like window.
+    int frame_width = 0;
+    int frame_height = 0;
     // The desktop host's settings: --video, --gift-at, --host-answer.
     DesktopHost host;
     std::string script;
@@ -53,16 +64,22 @@ struct Options {
 };
 
 void printUsage(FILE *out) {
+    // clang-format off
     std::fprintf(out,
                  "usage: pet-game [--resources DIR] [--save-dir DIR] [--language en|zh|other] [--seconds N]\n"
                  "                [--background-at S] [--screenshot FILE] [--video SECONDS|never]\n"
                  "                [--gift-at S:COINS]... [--host-answer NAME=true|false]...\n"
-                 "                [--script FILE [--output-dir DIR]] [--check-data] [--help]\n"
+                 "                [--script FILE [--output-dir DIR]] [--check-data] [--window|--prefer-window]\n"
+                 "                [--size WxH] [--help]\n"
                  "  --resources DIR     resource folder (default: %s)\n"
                  "  --save-dir DIR      settings and pictures (default: $XDG_DATA_HOME/pet-game or\n"
                  "                      ~/.local/share/pet-game)\n"
                  "  --language L        device language: en, zh or other (default: en)\n"
-                 "  --seconds N         simulated seconds at 1/60 s a frame (default: 10)\n"
+                 "  --seconds N         simulated seconds at 1/60 s a frame (default: 10; in a window:\n"
+                 "                      until it is closed)\n"
+                 "  --window            play in a desktop window (the mouse is a finger, Escape the back key)\n"
+                 "  --prefer-window     a window when a display is available, else headless\n"
+                 "  --size WxH          the frame in pixels (default: 640x1136 in a window)\n"
                  "  --background-at S   go to the background at S seconds, come back 1 s later\n"
                  "  --screenshot FILE   draw the last frame and save it as a PNG\n"
                  "  --video SECONDS     how long a rewarded video plays before the host reports it\n"
@@ -74,6 +91,7 @@ void printUsage(FILE *out) {
                  "  --output-dir DIR    where a script's screenshots and log go (default: .)\n"
                  "  --check-data        load every table and report each broken reference\n",
                  PET_DEFAULT_RESOURCES);
+    // clang-format on
 }
 
 // A usage error is one line on stderr.
@@ -166,6 +184,20 @@ bool applyBackgroundAt(const char *option, const char *value, Options *options) 
     return parseSeconds(option, value, &options->background_at);
 }
 
+// WxH in pixels, each from 1 to 8192.
+bool applySize(const char *option, const char *value, Options *options) {
+    int width = 0, height = 0;
+    char tail = 0;
+    if (std::sscanf(value, "%dx%d%c", &width, &height, &tail) != 2 || width < 1 || height < 1 ||
+        width > 8192 || height > 8192) {
+        usageError("%s takes WIDTHxHEIGHT in pixels (1 to 8192 each), not '%s'", option, value);
+        return false;
+    }
+    options->frame_width = width;
+    options->frame_height = height;
+    return true;
+}
+
 bool applyVideo(const char *option, const char *value, Options *options) {
     double seconds = -1.0;
     if (std::strcmp(value, "never") != 0 && !parseSeconds(option, value, &seconds)) return false;
@@ -214,6 +246,7 @@ const OptionRow kOptionRows[] = {
     {"--language", applyLanguage},
     {"--seconds", applySeconds},
     {"--background-at", applyBackgroundAt},
+    {"--size", applySize},
     {"--video", applyVideo},
     {"--gift-at", applyGiftAt},
     {"--host-answer", applyHostAnswer},
@@ -228,8 +261,13 @@ Parsed parseOptions(int argc, char **argv, Options *options) {
     for (int i = 1; i < argc; ++i) {
         const char *arg = argv[i];
         if (!std::strcmp(arg, "--help") || !std::strcmp(arg, "-h")) return Parsed::Help;
+        // The options without a value.
         if (!std::strcmp(arg, "--check-data")) {
             options->check_data = true;
+            continue;
+        }
+        if (!std::strcmp(arg, "--window") || !std::strcmp(arg, "--prefer-window")) {
+            (arg[2] == 'w' ? options->window : options->prefer_window) = true;
             continue;
         }
         const OptionRow *row = nullptr;
@@ -303,6 +341,31 @@ int main(int argc, char **argv) {
         return kExitFailed;
     }
     if (own_save_dir && !lockSaveFolder(options.save_dir)) return kExitFailed;
+    // The window opens before the launch: without a display nothing is started.
+    std::unique_ptr<engine::Window> window;
+    if (options.window || options.prefer_window) {
+        const int width = options.frame_width ? options.frame_width : 640;
+        const int height = options.frame_height ? options.frame_height : 1136;
+        std::string why;
+        window.reset(engine::Window::open("pet-game", width, height, &why));
+        if (!window && options.window) {
+            std::fprintf(stderr, "pet-game: no display available for --window (%s)\n", why.c_str());
+            return kExitFailed;
+        }
+        if (options.prefer_window)
+            std::fprintf(stderr, window ? "pet-game: playing in a window\n"
+                                        : "pet-game: no display, running headless\n");
+        if (window) {
+            options.frame_width = width;
+            options.frame_height = height;
+        }
+    }
+    // The game keeps a view it finds at launch; without one it makes its own default.
+    if (options.frame_width) {
+        engine::Director::getInstance()->setOpenGLView(engine::GLView::createWithRect(
+            "pet", engine::Rect(0, 0, options.frame_width, options.frame_height), 1.0f));
+    }
+
     if (!options.script.empty()) {
         ScriptRunOptions run;
         run.script_path = options.script;
@@ -310,6 +373,22 @@ int main(int argc, char **argv) {
         run.save_dir = options.save_dir;
         run.output_dir = options.output_dir.empty() ? "." : options.output_dir;
         run.language = options.language;
+        run.frame_width = options.frame_width;
+        run.frame_height = options.frame_height;
+        if (window) {
+            engine::SoftwareRenderer picture;
+            engine::Window *shown = window.get();
+            run.after_frame = [shown, &picture]() {
+                engine::Director *director = engine::Director::getInstance();
+                picture.drawScene(director->getDrawnScene());
+                shown->present(picture);
+                shown->waitForNextFrame(director->getAnimationInterval());
+                return shown->pollEvents();
+            };
+            int status = RunScript(run, &options.host);
+            window.reset();
+            return status;
+        }
         return RunScript(run, &options.host);
     }
 
@@ -337,15 +416,30 @@ int main(int argc, char **argv) {
     }
 
     engine::Director *director = engine::Director::getInstance();
-    const long frames = static_cast<long>(options.seconds * 60.0 + 0.5);
+    // A window plays until it is closed unless a time is given; headless runs are always timed.
+    const bool timed = !window || options.seconds >= 0;
+    const long frames = static_cast<long>((options.seconds < 0 ? 10.0 : options.seconds) * 60.0 + 0.5);
     const long background_frame =
         options.background_at >= 0 ? static_cast<long>(options.background_at * 60.0 + 0.5) : -1;
-    for (long frame = 0; frame < frames; ++frame) {
+    engine::SoftwareRenderer picture;
+    long frame = 0;
+    for (; !timed || frame < frames; ++frame) {
+        if (window && !window->pollEvents()) break;
         if (frame == background_frame) app->applicationDidEnterBackground();
         // A second in the background: frames are asked for but the stopped director runs none.
         if (frame == background_frame + 60 && background_frame >= 0) app->applicationWillEnterForeground();
         director->mainLoop(kFrameTime);
         host.update(kFrameTime);
+        if (window) {
+            picture.drawScene(director->getDrawnScene());
+            window->present(picture);
+            window->waitForNextFrame(director->getAnimationInterval());
+        }
+    }
+    if (window) {
+        // Closing the window is leaving the game as on a device: to the background, then shut down.
+        app->applicationDidEnterBackground();
+        window.reset();
     }
 
     int status = 0;
@@ -369,10 +463,10 @@ int main(int argc, char **argv) {
     engine::HostBridge::getInstance()->setHost(nullptr);
     engine::resetAll();
     if (!saved) {
-        std::fprintf(stderr, "pet-game: ran %ld frames, but progress could not be saved to %s\n", frames,
+        std::fprintf(stderr, "pet-game: ran %ld frames, but progress could not be saved to %s\n", frame,
                      store.c_str());
         return kExitFailed;
     }
-    std::fprintf(stderr, "pet-game: ran %ld frames, clean shutdown\n", frames);
+    std::fprintf(stderr, "pet-game: ran %ld frames, clean shutdown\n", frame);
     return status;
 }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/base/Log.h"
@@ -37,8 +38,21 @@ Window *Window::open(const std::string &title, int width, int height, std::strin
     // The picture is made in memory; the window only needs a plain framebuffer, never OpenGL.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    const char *x_display = std::getenv("DISPLAY");
+    const char *wayland_display = std::getenv("WAYLAND_DISPLAY");
+    if (!(x_display && *x_display) && !(wayland_display && *wayland_display)) {
+        if (why) *why = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         if (why) *why = SDL_GetError();
+        return nullptr;
+    }
+    // The windowing library falls back to drivers that show nothing; those are no display.
+    const char *driver = SDL_GetCurrentVideoDriver();
+    if (!driver || !std::strcmp(driver, "offscreen") || !std::strcmp(driver, "dummy")) {
+        if (why) *why = "no display could be opened";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     SDL_Window *window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -63,7 +77,8 @@ Window *Window::open(const std::string &title, int width, int height, std::strin
 }
 
 Window::~Window() {
-    if (finger_down_) {
+    // A finger still down is lost with the window (unless the engine has already gone).
+    if (finger_down_ && Director::peekInstance()) {
         finger_down_ = false;
         dispatcher()->handleTouchCancelled(kMouseFinger, Vec2());
     }
