@@ -1,6 +1,8 @@
 // The play frame on the shipped data set: the room with the pet, its monsters, the care tools and the
-// goods, (a) idle and (b) with the comb dragged round the pet hitting its fur knots. Besides the mean,
-// each reports its busiest frame, the heap allocations per frame, and (b) the first touch-down of a run.
+// goods, (a) idle, (b) with the comb dragged round the pet's middle, where it finds nothing to do, and
+// (c) with the comb dragged round the fur knots on the pet's head, hitting them (sounds, animations
+// and state switches come with the hits). Besides the mean, each reports its busiest frame and the
+// heap allocations per frame; the drags also report the first touch-down of the run.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -46,7 +48,9 @@ void BM_PlayFrameIdle(benchmark::State &state) {
     MeasureFrames(state, [&stage] { stage.harness().step(); });
 }
 
-void BM_PlayFrameDraggedTool(benchmark::State &state) {
+// The comb picked up, then dragged round a point given by `middle`.
+template <typename Middle>
+void DragComb(benchmark::State &state, Middle middle) {
     SamplePlayStage stage;
     if (!stage.Build()) {
         state.SkipWithError(stage.failure().c_str());
@@ -63,15 +67,24 @@ void BM_PlayFrameDraggedTool(benchmark::State &state) {
 
     stage.PickUp(comb);
     int frame = 0;
-    for (; frame < kSettlingFrames; ++frame) stage.MoveOverPet(frame);
-    MeasureFrames(state, [&stage, &frame] { stage.MoveOverPet(frame++); });
+    for (; frame < kSettlingFrames; ++frame) stage.MoveRound(middle(stage), frame);
+    MeasureFrames(state, [&stage, &frame, &middle] { stage.MoveRound(middle(stage), frame++); });
     state.counters["first_touch_down_us"] = first_touch_down;
     stage.PutDown();
+}
+
+void BM_PlayFrameToolRoundThePet(benchmark::State &state) {
+    DragComb(state, [](const SamplePlayStage &stage) { return stage.PetMiddle(); });
+}
+
+void BM_PlayFrameToolHittingKnots(benchmark::State &state) {
+    DragComb(state, [](const SamplePlayStage &stage) { return stage.KnotsMiddle(); });
 }
 
 }  // namespace
 
 BENCHMARK(BM_PlayFrameIdle)->Unit(benchmark::kMicrosecond)->Iterations(600);
-BENCHMARK(BM_PlayFrameDraggedTool)->Unit(benchmark::kMicrosecond)->Iterations(600);
+BENCHMARK(BM_PlayFrameToolRoundThePet)->Unit(benchmark::kMicrosecond)->Iterations(600);
+BENCHMARK(BM_PlayFrameToolHittingKnots)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 BENCHMARK_MAIN();

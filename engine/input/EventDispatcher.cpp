@@ -1,7 +1,6 @@
 #include "engine/input/EventDispatcher.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -28,23 +27,6 @@ Node *runningScene() {
 bool inputBlocked() {
     Director *director = Director::peekInstance();
     return director && director->isInTransition();
-}
-
-// Numbers the visible nodes under `node` in drawing order: children sorted by z then arrival,
-// those below zero drawn before their parent, the rest after it.
-void numberInDrawingOrder(Node *node, std::unordered_map<const Node *, size_t> &order) {
-    if (!node->isVisible()) return;
-    std::vector<Node *> children(node->getChildren());
-    std::stable_sort(children.begin(), children.end(), [](const Node *a, const Node *b) {
-        if (a->getLocalZOrder() != b->getLocalZOrder()) return a->getLocalZOrder() < b->getLocalZOrder();
-        return a->getOrderOfArrival() < b->getOrderOfArrival();
-    });
-    size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
-        numberInDrawingOrder(children[i], order);
-    const size_t next = order.size();
-    order[node] = next;
-    for (; i < children.size(); ++i) numberInDrawingOrder(children[i], order);
 }
 
 bool isInputEvent(const Event *event) {
@@ -101,12 +83,14 @@ void EventDispatcher::addListener(EventListener *listener, Node *node, int fixed
     listener->registered_ = true;
     listener->order_ = next_order_++;
     listeners_.push_back(listener);
+    listenersChanged();
 }
 
 void EventDispatcher::removeEventListener(EventListener *listener) {
     auto it = std::find(listeners_.begin(), listeners_.end(), listener);
     if (it == listeners_.end()) return;
     listeners_.erase(it);
+    listenersChanged();
     detachListener(listener);
     listener->release();
 }
@@ -121,6 +105,7 @@ void EventDispatcher::removeEventListenersForTarget(Node *target, bool recursive
         listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(),
                                         [target](const EventListener *l) { return l->node_ == target; }),
                          listeners_.end());
+        listenersChanged();
         for (EventListener *listener : removed) detachListener(listener);
     }
     if (recursive) {
@@ -140,6 +125,7 @@ void EventDispatcher::removeCustomEventListeners(const std::string &event_name) 
         (match ? removed : kept).push_back(listener);
     }
     listeners_.swap(kept);
+    listenersChanged();
     for (EventListener *listener : removed) detachListener(listener);
     for (EventListener *listener : removed) listener->release();
 }
@@ -147,6 +133,7 @@ void EventDispatcher::removeCustomEventListeners(const std::string &event_name) 
 void EventDispatcher::removeAllEventListeners() {
     std::vector<EventListener *> removed;
     removed.swap(listeners_);
+    listenersChanged();
     for (EventListener *listener : removed) detachListener(listener);
     for (EventListener *listener : removed) listener->release();
 }
@@ -181,42 +168,77 @@ void EventDispatcher::detachListener(EventListener *listener) {
     }
 }
 
-std::vector<EventListener *> EventDispatcher::collectListeners(const Event *event) {
-    std::vector<EventListener *> before;
-    std::vector<EventListener *> graph;
-    std::vector<EventListener *> after;
-    for (EventListener *listener : listeners_) {
-        if (!listener->listensTo(event)) continue;
-        if (listener->node_) {
-            graph.push_back(listener);
-        } else {
-            (listener->fixed_priority_ < 0 ? before : after).push_back(listener);
-        }
-    }
-    auto by_priority = [](const EventListener *a, const EventListener *b) {
-        return a->fixed_priority_ < b->fixed_priority_;
-    };
-    std::stable_sort(before.begin(), before.end(), by_priority);
-    std::stable_sort(after.begin(), after.end(), by_priority);
+EventDispatcher::Scratch &EventDispatcher::enterScratch() {
+    if (scratch_depth_ == scratch_.size()) scratch_.push_back(std::make_unique<Scratch>());
+    Scratch &scratch = *scratch_[scratch_depth_++];
+    scratch.listeners.clear();
+    scratch.touches.clear();
+    return scratch;
+}
 
-    std::vector<EventListener *> result(before);
+void EventDispatcher::numberInDrawingOrder(Node *node, size_t &next) {
+    if (!node->isVisible()) return;
+    // Children are kept sorted by z then arrival; those below zero are drawn before their parent.
+    const std::vector<Node *> &children = node->getChildren();
+    size_t i = 0;
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
+        numberInDrawingOrder(children[i], next);
+    node->touch_order_stamp_ = numbering_;
+    node->touch_order_ = next++;
+    for (; i < children.size(); ++i) numberInDrawingOrder(children[i], next);
+}
+
+void EventDispatcher::refreshCallingOrder() {
     Node *scene = runningScene();
-    if (!graph.empty() && scene) {
-        std::unordered_map<const Node *, size_t> order;
-        numberInDrawingOrder(scene, order);
-        // Nodes off the running scene or under a hidden ancestor have no number and get nothing.
-        std::vector<std::pair<size_t, EventListener *>> placed;
-        for (EventListener *listener : graph) {
-            auto it = order.find(listener->node_);
-            if (it != order.end()) placed.emplace_back(it->second, listener);
-        }
-        std::stable_sort(placed.begin(), placed.end(),
-                         [](const auto &a, const auto &b) { return a.first > b.first; });
-        for (auto &entry : placed) result.push_back(entry.second);
+    if (order_built_ && order_listeners_version_ == listeners_version_ &&
+        order_drawing_version_ == Node::getDrawingOrderVersion() && order_scene_ == scene) {
+        return;
     }
-    result.insert(result.end(), after.begin(), after.end());
-    for (EventListener *listener : result) listener->retain();
-    return result;
+    order_built_ = true;
+    order_listeners_version_ = listeners_version_;
+    order_drawing_version_ = Node::getDrawingOrderVersion();
+    order_scene_ = scene;
+    // Ties keep the order of registration, as listeners_ holds them.
+    auto by_priority = [](const EventListener *a, const EventListener *b) {
+        if (a->fixed_priority_ != b->fixed_priority_) return a->fixed_priority_ < b->fixed_priority_;
+        return a->order_ < b->order_;
+    };
+    calling_order_.clear();
+    for (EventListener *listener : listeners_) {
+        if (!listener->node_ && listener->fixed_priority_ < 0) calling_order_.push_back(listener);
+    }
+    std::sort(calling_order_.begin(), calling_order_.end(), by_priority);
+    if (scene) {
+        ++numbering_;
+        size_t next = 0;
+        numberInDrawingOrder(scene, next);
+        // Nodes off the running scene or under a hidden ancestor have no number and get nothing.
+        const size_t first = calling_order_.size();
+        for (EventListener *listener : listeners_) {
+            if (listener->node_ && listener->node_->touch_order_stamp_ == numbering_)
+                calling_order_.push_back(listener);
+        }
+        std::sort(calling_order_.begin() + static_cast<std::ptrdiff_t>(first), calling_order_.end(),
+                  [](const EventListener *a, const EventListener *b) {
+                      if (a->node_->touch_order_ != b->node_->touch_order_)
+                          return a->node_->touch_order_ > b->node_->touch_order_;
+                      return a->order_ < b->order_;
+                  });
+    }
+    const size_t after = calling_order_.size();
+    for (EventListener *listener : listeners_) {
+        if (!listener->node_ && listener->fixed_priority_ > 0) calling_order_.push_back(listener);
+    }
+    std::sort(calling_order_.begin() + static_cast<std::ptrdiff_t>(after), calling_order_.end(), by_priority);
+}
+
+void EventDispatcher::collectListeners(const Event *event, std::vector<EventListener *> &out) {
+    refreshCallingOrder();
+    for (EventListener *listener : calling_order_) {
+        if (!listener->listensTo(event)) continue;
+        listener->retain();
+        out.push_back(listener);
+    }
 }
 
 bool EventDispatcher::canReceive(const EventListener *listener, unsigned long long stamp) const {
@@ -243,7 +265,8 @@ void EventDispatcher::dispatchEvent(Event *event) {
     }
     if (blocked) return;
     const unsigned long long stamp = next_order_;
-    std::vector<EventListener *> listeners = collectListeners(event);
+    std::vector<EventListener *> &listeners = enterScratch().listeners;
+    collectListeners(event, listeners);
     for (EventListener *listener : listeners) {
         if (event->isStopped()) break;
         if (!canReceive(listener, stamp)) continue;
@@ -255,6 +278,7 @@ void EventDispatcher::dispatchEvent(Event *event) {
         if (node) node->release();
     }
     for (EventListener *listener : listeners) listener->release();
+    leaveScratch();
 }
 
 void EventDispatcher::dispatchCustomEvent(const std::string &event_name, void *user_data) {
@@ -264,7 +288,9 @@ void EventDispatcher::dispatchCustomEvent(const std::string &event_name, void *u
 }
 
 void EventDispatcher::dispatchTouchEvent(EventTouch *event, bool blocked) {
-    std::vector<Touch *> touches(event->getTouches());
+    Scratch &scratch = enterScratch();
+    std::vector<Touch *> &touches = scratch.touches;
+    touches.assign(event->getTouches().begin(), event->getTouches().end());
     for (Touch *touch : touches) touch->retain();
     const EventTouch::EventCode code = event->getEventCode();
     const bool finishing = code == EventTouch::EventCode::ENDED || code == EventTouch::EventCode::CANCELLED;
@@ -279,13 +305,15 @@ void EventDispatcher::dispatchTouchEvent(EventTouch *event, bool blocked) {
         }
     }
     for (Touch *touch : touches) touch->release();
+    leaveScratch();
 }
 
 void EventDispatcher::dispatchTouch(EventTouch *event, Touch *touch) {
     const int id = touch->getId();
     const EventTouch::EventCode code = event->getEventCode();
     const unsigned long long stamp = next_order_;
-    std::vector<EventListener *> listeners = collectListeners(event);
+    std::vector<EventListener *> &listeners = enterScratch().listeners;
+    collectListeners(event, listeners);
     for (EventListener *listener : listeners) {
         if (event->isStopped()) break;
         auto *touch_listener = static_cast<EventListenerTouchOneByOne *>(listener);
@@ -295,7 +323,8 @@ void EventDispatcher::dispatchTouch(EventTouch *event, Touch *touch) {
         if (node) node->retain();
         event->setCurrentTarget(node);
         bool swallowed = false;
-        // Callbacks are copied before the call so one that replaces itself keeps running safely.
+        // Callbacks are copied before the call so one that replaces itself keeps running safely
+        // (a shared copy: it allocates nothing).
         if (code == EventTouch::EventCode::BEGAN) {
             auto began = touch_listener->onTouchBegan;
             if (began && began(touch, event)) {
@@ -313,6 +342,7 @@ void EventDispatcher::dispatchTouch(EventTouch *event, Touch *touch) {
         if (swallowed) break;
     }
     for (EventListener *listener : listeners) listener->release();
+    leaveScratch();
 }
 
 void EventDispatcher::handleTouchBegan(int id, const Vec2 &world) {
@@ -323,7 +353,7 @@ void EventDispatcher::handleTouchBegan(int id, const Vec2 &world) {
     touch->setTouchInfo(id, world);
     touches_[id] = touch;
     touch->retain();
-    EventTouch event(EventTouch::EventCode::BEGAN, {touch});
+    EventTouch event(EventTouch::EventCode::BEGAN, touch);
     dispatchEvent(&event);
     touch->release();
 }
@@ -334,7 +364,7 @@ void EventDispatcher::handleTouchMoved(int id, const Vec2 &world) {
     Touch *touch = it->second;
     touch->retain();
     touch->moveTo(world);
-    EventTouch event(EventTouch::EventCode::MOVED, {touch});
+    EventTouch event(EventTouch::EventCode::MOVED, touch);
     dispatchEvent(&event);
     touch->release();
 }
@@ -354,7 +384,7 @@ void EventDispatcher::endTouch(int id, const Vec2 &world, bool cancelled) {
     Touch *touch = it->second;
     touches_.erase(it);
     touch->moveTo(world);
-    EventTouch event(cancelled ? EventTouch::EventCode::CANCELLED : EventTouch::EventCode::ENDED, {touch});
+    EventTouch event(cancelled ? EventTouch::EventCode::CANCELLED : EventTouch::EventCode::ENDED, touch);
     dispatchEvent(&event);
     touch->release();
 }

@@ -4,6 +4,7 @@
 // run before them, the others after. Removal during dispatch is safe.
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -61,9 +62,26 @@ public:
     void handleAcceleration(const Acceleration &acceleration);
 
 private:
+    // What one dispatch works on, kept per nesting depth so that a dispatch allocates nothing once
+    // the buffers have grown.
+    struct Scratch {
+        std::vector<EventListener *> listeners;
+        std::vector<Touch *> touches;
+    };
+    // The scratch of a new dispatch level; release it with leaveScratch.
+    Scratch &enterScratch();
+    void leaveScratch() { --scratch_depth_; }
+
     void addListener(EventListener *listener, Node *node, int fixed_priority);
-    // Listeners for the event in calling order, each retained; the caller releases them.
-    std::vector<EventListener *> collectListeners(const Event *event);
+    void listenersChanged() { ++listeners_version_; }
+    // Fills `out` with the listeners for the event in calling order, each retained; the caller
+    // releases them.
+    void collectListeners(const Event *event, std::vector<EventListener *> &out);
+    // Rebuilds the calling order of every listener when listeners, the running scene or the drawing
+    // order changed since it was last built.
+    void refreshCallingOrder();
+    // Numbers the visible nodes under `node` in drawing order.
+    void numberInDrawingOrder(Node *node, size_t &next);
     // Whether a listener may be called now: registered before `stamp`, enabled, not paused, and for
     // scene-graph listeners a visible, unpaused node in the running scene.
     bool canReceive(const EventListener *listener, unsigned long long stamp) const;
@@ -80,6 +98,20 @@ private:
     // Stamps registrations, so a dispatch can tell which listeners were added during it.
     unsigned long long next_order_ = 0;
     std::map<int, Touch *> touches_;
+
+    // Every listener in calling order: fixed priorities below 0, scene-graph listeners topmost first
+    // (only those on visible nodes of the running scene), then the other fixed priorities. Kept
+    // between dispatches and rebuilt only when one of the versions below moved.
+    std::vector<EventListener *> calling_order_;
+    unsigned long long listeners_version_ = 0;
+    unsigned long long order_listeners_version_ = 0;
+    unsigned long long order_drawing_version_ = 0;
+    const Node *order_scene_ = nullptr;
+    bool order_built_ = false;
+    // Stamps the nodes numbered by the latest rebuild.
+    unsigned long long numbering_ = 0;
+    std::vector<std::unique_ptr<Scratch>> scratch_;
+    size_t scratch_depth_ = 0;
 };
 
 }  // namespace engine

@@ -12,10 +12,11 @@ EventListenerTouchOneByOne *EventListenerTouchOneByOne::create() {
 
 EventListenerTouchOneByOne *EventListenerTouchOneByOne::clone() {
     auto *copy = create();
-    copy->onTouchBegan = onTouchBegan;
-    copy->onTouchMoved = onTouchMoved;
-    copy->onTouchEnded = onTouchEnded;
-    copy->onTouchCancelled = onTouchCancelled;
+    // Copies of their own, as a copied listener's callbacks never shared state.
+    copy->onTouchBegan = onTouchBegan.function();
+    copy->onTouchMoved = onTouchMoved.function();
+    copy->onTouchEnded = onTouchEnded.function();
+    copy->onTouchCancelled = onTouchCancelled.function();
     copy->swallow_touches_ = swallow_touches_;
     copy->setEnabled(isEnabled());
     return copy;

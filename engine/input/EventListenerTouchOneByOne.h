@@ -2,9 +2,9 @@
 // A touch listener that sees one finger at a time. onTouchBegan answers whether it claims the
 // finger; only claimants get that finger's moved, ended and cancelled. A swallowing claimant hides
 // the finger from every later listener.
-#include <functional>
 #include <vector>
 
+#include "engine/base/SharedFunction.h"
 #include "engine/input/EventListener.h"
 
 namespace engine {
@@ -15,10 +15,10 @@ class EventListenerTouchOneByOne : public EventListener {
 public:
     static EventListenerTouchOneByOne *create();
 
-    std::function<bool(Touch *, Event *)> onTouchBegan;
-    std::function<void(Touch *, Event *)> onTouchMoved;
-    std::function<void(Touch *, Event *)> onTouchEnded;
-    std::function<void(Touch *, Event *)> onTouchCancelled;
+    SharedFunction<bool(Touch *, Event *)> onTouchBegan;
+    SharedFunction<void(Touch *, Event *)> onTouchMoved;
+    SharedFunction<void(Touch *, Event *)> onTouchEnded;
+    SharedFunction<void(Touch *, Event *)> onTouchCancelled;
 
     void setSwallowTouches(bool swallow) { swallow_touches_ = swallow; }
     bool isSwallowTouches() const { return swallow_touches_; }

@@ -16,6 +16,11 @@ namespace engine {
 
 namespace {
 unsigned int g_next_order_of_arrival = 1;
+unsigned long long g_drawing_order_version = 0;
+
+void drawingOrderChanged() {
+    ++g_drawing_order_version;
+}
 
 double cosDegrees(float degrees) {
     double sine = 0.0, cosine = 1.0;
@@ -46,6 +51,7 @@ uint8_t scaleByte(uint8_t value, uint8_t factor) {
 Node::Node() {}
 
 Node::~Node() {
+    drawingOrderChanged();
     // Only an existing director: a node outliving it must not bring it back.
     if (Director *director = Director::peekInstance()) {
         director->getActionManager()->removeAllActionsFromTarget(this);
@@ -124,6 +130,7 @@ void Node::insertChild(Node *child, int z) {
     // Kept sorted by z then arrival: a new child goes after every sibling of its z.
     children_.insert(std::upper_bound(children_.begin(), children_.end(), child, visitsBefore), child);
     child->parent_ = this;
+    drawingOrderChanged();
     child->updateDisplayedOpacity(cascade_opacity_ ? displayed_opacity_ : 255);
     child->updateDisplayedColor(cascade_color_ ? displayed_color_ : Color3B::WHITE);
     if (running_) {
@@ -154,6 +161,7 @@ void Node::detachChild(Node *child, size_t index, bool cleanup) {
     if (index < children_.size() && child->parent_ == this) {
         children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
         child->parent_ = nullptr;
+        drawingOrderChanged();
         child->updateDisplayedOpacity(255);
         child->updateDisplayedColor(Color3B::WHITE);
         child->release();
@@ -210,18 +218,30 @@ void Node::reorderChild(Node *child, int local_z_order) {
     child->local_z_order_ = local_z_order;
     child->order_of_arrival_ = g_next_order_of_arrival++;
     children_.insert(std::upper_bound(children_.begin(), children_.end(), child, visitsBefore), child);
+    drawingOrderChanged();
 }
 
 void Node::sortAllChildren() {
     // Children are kept in order as they arrive or move; this only settles a custom reordering.
     std::stable_sort(children_.begin(), children_.end(), visitsBefore);
     reorder_dirty_ = false;
+    drawingOrderChanged();
+}
+
+unsigned long long Node::getDrawingOrderVersion() {
+    return g_drawing_order_version;
 }
 
 Node *Node::getRootNode() {
     Node *root = this;
     while (root->parent_) root = root->parent_;
     return dynamic_cast<Scene *>(root) ? root : nullptr;
+}
+
+void Node::setVisible(bool visible) {
+    if (visible_ == visible) return;
+    visible_ = visible;
+    drawingOrderChanged();
 }
 
 void Node::setLocalZOrder(int z) {

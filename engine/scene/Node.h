@@ -58,6 +58,9 @@ public:
     virtual void sortAllChildren();
     // The scene this node hangs under, or null.
     Node *getRootNode();
+    // Changes whenever the drawing order may have: a child added, removed or moved, a node shown or
+    // hidden, a node gone. Whoever keeps an order of nodes refreshes it when this moves.
+    static unsigned long long getDrawingOrderVersion();
 
     virtual void setLocalZOrder(int z);
     int getLocalZOrder() const { return local_z_order_; }
@@ -112,7 +115,7 @@ public:
     virtual void setSkewY(float degrees);
     float getSkewX() const { return skew_x_; }
     float getSkewY() const { return skew_y_; }
-    virtual void setVisible(bool visible) { visible_ = visible; }
+    virtual void setVisible(bool visible);
     bool isVisible() const { return visible_; }
 
     // Opacity and colour cascade to children (on by default).
@@ -250,6 +253,13 @@ protected:
     bool transition_finished_ = false;
     bool paused_ = false;
     GLProgramState *program_state_ = nullptr;
+
+private:
+    friend class EventDispatcher;
+    // The dispatcher's numbering of the drawing order: this node's place, valid while the stamp is
+    // the dispatcher's latest.
+    unsigned long long touch_order_stamp_ = 0;
+    size_t touch_order_ = 0;
 };
 
 }  // namespace engine

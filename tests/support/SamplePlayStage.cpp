@@ -164,7 +164,6 @@ engine::Vec2 SamplePlayStage::Grip(GameLivelyProp *tool) {
 }
 
 void SamplePlayStage::PickUp(GameLivelyProp *tool) {
-    held_ = tool;
     finger_ = Grip(tool);
     harness_.touchDown(finger_);
     harness_.step();
@@ -176,15 +175,23 @@ void SamplePlayStage::PickUp(GameLivelyProp *tool) {
     hold_ = finger_ - engine::Vec2(area.getMidX(), area.getMidY());
 }
 
-void SamplePlayStage::MoveOverPet(int frame) {
-    // Once round every two seconds, the held tool's Trigger rectangle over the three fur knots.
-    engine::Vec2 knots;
+engine::Vec2 SamplePlayStage::KnotsMiddle() const {
+    engine::Vec2 middle;
     for (int type = 0; type < 3; ++type) {
         const engine::Rect knot = pet_stage::Monster(type)->GetObjAreaInWorld();
-        knots += engine::Vec2(knot.getMidX(), knot.getMidY()) * (1.0f / 3.0f);
+        middle += engine::Vec2(knot.getMidX(), knot.getMidY()) * (1.0f / 3.0f);
     }
+    return middle;
+}
+
+engine::Vec2 SamplePlayStage::PetMiddle() const {
+    return pet_->convertToWorldSpaceAR(engine::Vec2::ZERO);
+}
+
+void SamplePlayStage::MoveRound(const engine::Vec2 &middle, int frame) {
+    // Once round every two seconds, 50 points out.
     const float angle = static_cast<float>(frame) * 3.14159265f / 60.0f;
-    finger_ = knots + hold_ + engine::Vec2(50.0f * std::cos(angle), 50.0f * std::sin(angle));
+    finger_ = middle + hold_ + engine::Vec2(50.0f * std::cos(angle), 50.0f * std::sin(angle));
     harness_.touchMove(finger_);
     harness_.step();
 }
@@ -192,5 +199,4 @@ void SamplePlayStage::MoveOverPet(int frame) {
 void SamplePlayStage::PutDown() {
     harness_.touchUp(finger_);
     harness_.step();
-    held_ = nullptr;
 }

@@ -41,9 +41,13 @@ public:
     static engine::Vec2 Grip(GameLivelyProp *tool);
     // The finger takes the tool up (down, a frame, a first move, a frame).
     void PickUp(GameLivelyProp *tool);
-    // One frame of the drag: the finger goes on round a circle that keeps the held tool's Trigger
-    // rectangle over the fur knots on the pet's head, then the frame runs.
-    void MoveOverPet(int frame);
+    // One frame of the drag: the finger goes on round a circle that keeps the middle of the held
+    // tool's Trigger rectangle round the point, then the frame runs.
+    void MoveRound(const engine::Vec2 &middle, int frame);
+    // The middle of the three fur knots on the pet's head (the comb's dirt), and of the pet, where
+    // the comb finds nothing to do.
+    engine::Vec2 KnotsMiddle() const;
+    engine::Vec2 PetMiddle() const;
     void PutDown();
 
 private:
@@ -55,7 +59,6 @@ private:
     engine::SkeletonAnimation *pet_ = nullptr;
     std::vector<GameLivelyProp *> tools_;
     std::string failure_;
-    GameLivelyProp *held_ = nullptr;
     engine::Vec2 finger_;
     // From the held tool's Trigger middle to the finger.
     engine::Vec2 hold_;
