@@ -1,8 +1,8 @@
 #pragma once
 // A launched game world on a test's own tables, on a running game screen, with the recording shells
 // of the views the world talks to (message box, frame menu, unlock panel, reward pop-up, tool menu,
-// room stage) registered as the live views, and pet 0 chosen. A test writes the tables it is about
-// with files_ before Launch.
+// room stage) built as the live views through the view manager, and pet 0 chosen. A test writes the
+// tables it is about with files_ before Launch.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,19 +13,23 @@
 #include "Implementary/GameObject/RuntimeInfo.h"
 #include "Implementary/Screen/GameScreen.h"
 #include "Implementary/Screen/Menu/FrameMenuView.h"
-#include "Implementary/Screen/Menu/RewardView.h"
-#include "Implementary/Screen/Menu/ShopView.h"
 #include "Implementary/Screen/Msgbox/MsgBoxView.h"
 #include "Implementary/Screen/Play/Game/GameContent.h"
 #include "Implementary/Screen/Play/Game/GameMenu.h"
+#include "Implementary/Screen/Play/RewardView.h"
+#include "Implementary/Screen/Play/ShopView.h"
 #include "Implementary/Screen/ViewManager.h"
 #include "Shared/Tools/GlobalSchedule.h"
 #include "engine/core/Director.h"
 #include "support/GameFixture.h"
+#include "support/ViewFiles.h"
 
 class WorldShellsFixture : public GameFixture {
 protected:
-    WorldShellsFixture() { files_.WriteGameData(); }
+    WorldShellsFixture() {
+        files_.WriteGameData();
+        ViewFiles().Write(files_);
+    }
 
     // The reminder texts every launch reads, then the test's rows (a JSON array's inside).
     static std::string TextRows(const std::string &rows) {
@@ -42,20 +46,20 @@ protected:
         engine::Director::getInstance()->runWithScene(screen_);
         harness_.step(1);
 
-        msg_box_ = Register(MsgBoxView::Create(), MsgBoxView::kViewId);
-        frame_menu_ = Register(FrameMenuView::Create(), FrameMenuView::kViewId);
-        shop_ = Register(ShopView::Create(), ShopView::kViewId);
-        reward_ = Register(RewardView::Create(), RewardView::kViewId);
-        tool_menu_ = Register(GameMenu::Create(), GameMenu::kViewId);
-        stage_ = Register(GameContent::Create(), GameContent::kViewId);
+        msg_box_ = Register<MsgBoxView>(MsgBoxView::kViewId);
+        frame_menu_ = Register<FrameMenuView>(FrameMenuView::kViewId);
+        shop_ = Register<ShopView>(ShopView::kViewId);
+        reward_ = Register<RewardView>(RewardView::kViewId);
+        tool_menu_ = Register<GameMenu>(GameMenu::kViewId);
+        stage_ = Register<GameContent>(GameContent::kViewId);
         pet_ = RuntimeInfo::SharedRoleCollection()->game_roles().at(0);
         RuntimeInfo::SharedRoleCollection()->cur_game_role_ = pet_;
     }
 
     template <typename T>
-    static T *Register(T *logic, int view_id) {
-        ViewManager::SharedLayoutManager()->AddLayoutLogic(view_id, logic);
-        return logic;
+    static T *Register(int view_id) {
+        View *view = ViewManager::SharedLayoutManager()->AddLayout(static_cast<EViewId>(view_id));
+        return view ? view->logic_cast<T>() : nullptr;
     }
 
     static size_t Count(const std::string &text) { return GameLines(text).size(); }

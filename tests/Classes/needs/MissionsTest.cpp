@@ -9,7 +9,7 @@
 #include "Implementary/Data/Dynamic/MissionInfo.h"
 #include "Implementary/GameObject/Mission/GameMission.h"
 #include "Implementary/GameObject/Mission/MissionCollection.h"
-#include "Implementary/Screen/Menu/MissionView.h"
+#include "Implementary/Screen/Play/MissionView.h"
 #include "Shared/Tools/Fsm.h"
 #include "engine/platform/UserDefault.h"
 #include "support/WorldShellsFixture.h"
@@ -50,7 +50,7 @@ protected:
 
 TEST_F(MissionsTest, WithoutMissionsTheTickTheRecordRefreshAndTheProcessReportsDoNothing) {
     Launch();
-    MissionView *board = Register(MissionView::Create(), MissionView::kViewId);
+    MissionView *board = Register<MissionView>(MissionView::kViewId);
     const size_t checks = FailedChecks();
     harness_.advance(1.0);
     missions()->UpdateMissionRecord();
@@ -65,7 +65,7 @@ TEST_F(MissionsTest, WithoutMissionsTheTickTheRecordRefreshAndTheProcessReportsD
 
 TEST_F(MissionsTest, AMissionsMachineFollowsItsRecordFromOfferToCoolDownAndStartsOverWhenItRunsOut) {
     Launch();
-    MissionView *board = Register(MissionView::Create(), MissionView::kViewId);
+    MissionView *board = Register<MissionView>(MissionView::kViewId);
     ASSERT_TRUE(missions()->InitGameMissions());
     ASSERT_EQ(missions()->game_missions().size(), 52u);
     GameMission *mission = missions()->game_mission(static_cast<EGameMissionType>(0));

@@ -26,9 +26,8 @@ TEST_F(NeedOnSampleDataTest, OnTheSampleDataANeedShownIsMetByItsToolAndTheNextFo
     engine::Director::getInstance()->runWithScene(GameScreen::Create(5));
     harness_.step(1);
     ViewManager *views = ViewManager::SharedLayoutManager();
-    FrameMenuView *frame_menu = FrameMenuView::Create();
-    views->AddLayoutLogic(FrameMenuView::kViewId, frame_menu);
-    views->AddLayoutLogic(GameContent::kViewId, GameContent::Create());
+    FrameMenuView *frame_menu = views->AddLayout(kViewFrameMenu)->logic_cast<FrameMenuView>();
+    views->AddLayout(kViewGameContent);
     RuntimeInfo::SharedRoleCollection()->cur_game_role_ =
         RuntimeInfo::SharedRoleCollection()->game_roles().at(0);
     RuntimeInfo::SharedRuntimeInfo()->EnterGameRoom(kRoomShower);

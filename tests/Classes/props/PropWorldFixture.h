@@ -36,6 +36,7 @@
 #include "engine/ui/Layout.h"
 #include "support/GameFixture.h"
 #include "support/PetStage.h"
+#include "support/ViewFiles.h"
 
 namespace props_test {
 
@@ -138,6 +139,7 @@ class PropWorld : public GameFixture {
 protected:
     PropWorld() {
         files_.WriteGameData();
+        ViewFiles().Write(files_);
         files_.Write("ani/tools.json", kToolArmatures);
         files_.Write(FixtureFiles::TableFile(kAniTable), kAniRows);
         files_.Write(FixtureFiles::TableFile(kFramesEventTable), kFrameEvents);
@@ -190,10 +192,10 @@ protected:
         ASSERT_TRUE(ConfigManager::SharedConfigManager()->LoadConfig());
         ASSERT_TRUE(UserInfo::SharedUserInfo()->Initialize());
         ASSERT_TRUE(engine::ArmatureDataManager::getInstance()->addArmatureFileInfo("ani/tools.json"));
-        ViewManager::SharedLayoutManager()->AddLayoutLogic(GameMenu::kViewId, GameMenu::Create());
-        ViewManager::SharedLayoutManager()->AddLayoutLogic(GameContent::kViewId, GameContent::Create());
-        frame_ = FrameMenuView::Create();
-        ViewManager::SharedLayoutManager()->AddLayoutLogic(FrameMenuView::kViewId, frame_);
+        ViewManager *views = ViewManager::SharedLayoutManager();
+        views->AddLayout(kViewGameMenu);
+        views->AddLayout(kViewGameContent);
+        frame_ = views->AddLayout(kViewFrameMenu)->logic_cast<FrameMenuView>();
         scene_ = engine::Scene::create();
         engine::Director::getInstance()->runWithScene(scene_);
         harness_.step();

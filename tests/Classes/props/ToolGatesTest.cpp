@@ -1,8 +1,8 @@
 // What lets a care tool be picked up and what it does once it is done: the lock badge and its unlock
 // flow, the row events that refuse or redirect a touch, the pets that may use a tool, the automatic
 // release, and the progress a completion earns.
-#include "Implementary/Screen/Menu/ShopView.h"
 #include "Implementary/Screen/Msgbox/MsgBoxView.h"
+#include "Implementary/Screen/Play/ShopView.h"
 #include "PropWorldFixture.h"
 #include "engine/actions/ActionInstant.h"
 
@@ -46,9 +46,8 @@ protected:
 
 TEST_F(ToolGates, AVisibleLockBadgeTurnsTouchesIntoTheUnlockFlowUntilItIsPaid) {
     Build("[]");
-    MsgBoxView *box = MsgBoxView::Create();
-    ViewManager::SharedLayoutManager()->AddLayoutLogic(MsgBoxView::kViewId, box);
-    ViewManager::SharedLayoutManager()->AddLayoutLogic(ShopView::kViewId, ShopView::Create());
+    MsgBoxView *box = ViewManager::SharedLayoutManager()->AddLayout(kViewMsgBox)->logic_cast<MsgBoxView>();
+    ViewManager::SharedLayoutManager()->AddLayout(kViewShop);
     BindBoth(true);
     auto *badge = static_cast<engine::ui::ImageView *>(comb_->lock_node());
     ASSERT_TRUE(badge->isVisible());

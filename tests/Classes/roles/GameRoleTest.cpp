@@ -132,7 +132,7 @@ TEST_F(RoleWorld, TheLowestAreaUnderThePointIsSelected) {
 
 TEST_F(RoleWorld, ATouchOnThePlayScreenLeavesAnIdlePetAloneElsewhereItIsChosen) {
     LaunchStage();
-    GameSelectView *select = Register(GameSelectView::Create(), GameSelectView::kViewId);
+    GameSelectView *select = Register<GameSelectView>(GameSelectView::kViewId);
     pet_->GoActive();
     harness_.step();
     const int progress = economy()->bar_progress();

@@ -15,6 +15,7 @@
 #include "Implementary/Screen/Play/Game/GameContent.h"
 #include "Implementary/Screen/Play/Game/GameMenu.h"
 #include "Implementary/Screen/Play/Game/GamePhotography.h"
+#include "Implementary/Screen/ViewManager.h"
 #include "Shared/Tools/BaseState.h"
 #include "Shared/Tools/Fsm.h"
 #include "Shared/Tools/GlobalSchedule.h"
@@ -23,6 +24,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "support/GameFixture.h"
+#include "support/ViewFiles.h"
 
 namespace {
 
@@ -52,6 +54,7 @@ class PlayViewsTest : public GameFixture {
 protected:
     void SetUp() override {
         files_.WriteGameData();
+        ViewFiles().Write(files_);
         ASSERT_TRUE(ConfigManager::SharedConfigManager()->LoadConfig());
         ASSERT_TRUE(UserInfo::SharedUserInfo()->Initialize());
         // The per-frame update that ticks the machines, as the launch starts it.
@@ -77,6 +80,12 @@ protected:
         return lines;
     }
     static RuntimeInfo *hub() { return RuntimeInfo::SharedRuntimeInfo(); }
+    // Built through the view manager, as a screen builds it: InitView on its layout's root.
+    template <typename T>
+    static T *Build() {
+        View *view = ViewManager::SharedLayoutManager()->AddLayout(static_cast<EViewId>(T::kViewId));
+        return view ? view->logic_cast<T>() : nullptr;
+    }
 
     engine::Node *root_ = nullptr;
     GameRole *pet_ = nullptr;
@@ -88,10 +97,8 @@ TEST_F(PlayViewsTest, TheWorldTheToolMenuAndTheRoomStageHandleAStateInRegistrati
     hub()->fsm()->GetState(kGameStateInteractive)->state_info().AddOnEnterInfo(probe, &OrderProbe::OnEnter);
     probe->release();
     // The tool menu is built before the room stage.
-    GameMenu *menu = GameMenu::Create();
-    menu->InitView(root_);
-    GameContent *content = GameContent::Create();
-    content->InitView(root_);
+    GameMenu *menu = Build<GameMenu>();
+    GameContent *content = Build<GameContent>();
     for (int state_id = kGameStateRoleComing; state_id <= kGameStateKitchen; ++state_id) {
         const auto &enters = hub()->fsm()->GetState(state_id)->state_info().on_enter_infos();
         ASSERT_GE(enters.size(), 3u) << state_id;
@@ -124,8 +131,7 @@ TEST_F(PlayViewsTest, TheWorldTheToolMenuAndTheRoomStageHandleAStateInRegistrati
 }
 
 TEST_F(PlayViewsTest, TheRoomStageBringsThePetInAndEntersTheToyRoomHalfASecondLater) {
-    GameContent *content = GameContent::Create();
-    content->InitView(root_);
+    GameContent *content = Build<GameContent>();
     content->Open();
     EXPECT_EQ(hub()->game_state(), kGameStateRoleComing);
     harness_.step(1);
@@ -142,8 +148,7 @@ TEST_F(PlayViewsTest, TheRoomStageBringsThePetInAndEntersTheToyRoomHalfASecondLa
 }
 
 TEST_F(PlayViewsTest, TheRoomTabsSwitchRoomsAndTheRoomAlreadyShownChangesNothing) {
-    GameMenu *menu = GameMenu::Create();
-    menu->InitView(root_);
+    GameMenu *menu = Build<GameMenu>();
     hub()->EnterGameRoom(kRoomInteractive);
     harness_.step(1);
     engine::Log::clear();
@@ -163,7 +168,7 @@ TEST_F(PlayViewsTest, TheRoomTabsSwitchRoomsAndTheRoomAlreadyShownChangesNothing
 }
 
 TEST_F(PlayViewsTest, TheWindUpMousePanelRunsItsExitCallbackOnlyWhenShown) {
-    GameMenu *menu = GameMenu::Create();
+    GameMenu *menu = Build<GameMenu>();
     int exits = 0;
     menu->ExitLaoShu([&exits] { ++exits; });
     EXPECT_EQ(exits, 0);
@@ -174,12 +179,11 @@ TEST_F(PlayViewsTest, TheWindUpMousePanelRunsItsExitCallbackOnlyWhenShown) {
 }
 
 TEST_F(PlayViewsTest, ClosingTheViewsResetsTheEconomyAndClearsWhatTheyBound) {
-    GameMenu *menu = GameMenu::Create();
-    GameContent *content = GameContent::Create();
-    GameCompetition *competition = GameCompetition::Create();
-    GamePhotography *photography = GamePhotography::Create();
+    GameMenu *menu = Build<GameMenu>();
+    GameContent *content = Build<GameContent>();
+    GameCompetition *competition = Build<GameCompetition>();
+    GamePhotography *photography = Build<GamePhotography>();
     for (GameView *view : std::vector<GameView *>{menu, content, competition, photography}) {
-        view->InitView(root_);
         view->Close();
         view->Reset();
         view->Dispose();
@@ -193,7 +197,7 @@ TEST_F(PlayViewsTest, ClosingTheViewsResetsTheEconomyAndClearsWhatTheyBound) {
 }
 
 TEST_F(PlayViewsTest, AViewBuiltWithoutARootIsLogged) {
-    GamePhotography *photography = GamePhotography::Create();
+    GamePhotography *photography = Build<GamePhotography>();
     photography->InitView(nullptr);
     EXPECT_EQ(GameLines("Screen/Play/GameView function:InitView").size(), 1u);
     EXPECT_EQ(photography->root(), nullptr);

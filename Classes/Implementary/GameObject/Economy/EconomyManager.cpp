@@ -21,11 +21,11 @@
 #include "Implementary/GameRecordManager.h"
 #include "Implementary/Screen/GameScreen.h"
 #include "Implementary/Screen/Menu/FrameMenuView.h"
-#include "Implementary/Screen/Menu/RewardView.h"
-#include "Implementary/Screen/Menu/ShopView.h"
 #include "Implementary/Screen/Msgbox/MsgBoxView.h"
 #include "Implementary/Screen/Play/Game/GameContent.h"
 #include "Implementary/Screen/Play/Game/GameMenu.h"
+#include "Implementary/Screen/Play/RewardView.h"
+#include "Implementary/Screen/Play/ShopView.h"
 #include "Implementary/Screen/ScreenManager.h"
 #include "Implementary/Screen/ViewManager.h"
 #include "Shared/Tools/FailedCheck.h"
@@ -75,20 +75,20 @@ std::string Text(int id) {
 }
 
 template <typename T>
-T *ViewLogic(int view_id) {
+T *LiveView(int view_id) {
     return ViewManager::SharedLayoutManager()->logic_cast<T>(view_id);
 }
 
 FrameMenuView *FrameMenu() {
-    return ViewLogic<FrameMenuView>(FrameMenuView::kViewId);
+    return LiveView<FrameMenuView>(FrameMenuView::kViewId);
 }
 
 GameContent *RoomStage() {
-    return ViewLogic<GameContent>(GameContent::kViewId);
+    return LiveView<GameContent>(GameContent::kViewId);
 }
 
 GameMenu *ToolMenu() {
-    return ViewLogic<GameMenu>(GameMenu::kViewId);
+    return LiveView<GameMenu>(GameMenu::kViewId);
 }
 
 bool IsChinese() {
@@ -181,7 +181,7 @@ bool EconomyManager::ConsumeEconomyForShop(const int &shop_item, const Callback 
 }
 
 void EconomyManager::OfferCoins(int shop_item, const Callback &succeed, const Callback &on_cancel) {
-    MsgBoxView *box = ViewLogic<MsgBoxView>(MsgBoxView::kViewId);
+    MsgBoxView *box = LiveView<MsgBoxView>(MsgBoxView::kViewId);
     if (!box) {
         GAME_CHECK_FAILED();
         return;
@@ -193,7 +193,7 @@ void EconomyManager::OfferCoins(int shop_item, const Callback &succeed, const Ca
         return entry && Economy()->coins() >= entry->Consume(kWealthCoin);
     };
     auto not_enough = [on_cancel]() {
-        MsgBoxView *box = ViewLogic<MsgBoxView>(MsgBoxView::kViewId);
+        MsgBoxView *box = LiveView<MsgBoxView>(MsgBoxView::kViewId);
         if (!box) {
             GAME_CHECK_FAILED();
             return;
@@ -217,7 +217,7 @@ void EconomyManager::OfferCoins(int shop_item, const Callback &succeed, const Ca
 }
 
 void EconomyManager::OfferMiniGame(const Callback &succeed, const Callback &on_cancel) {
-    MsgBoxView *box = ViewLogic<MsgBoxView>(MsgBoxView::kViewId);
+    MsgBoxView *box = LiveView<MsgBoxView>(MsgBoxView::kViewId);
     if (!box) {
         GAME_CHECK_FAILED();
         return;
@@ -236,7 +236,7 @@ void EconomyManager::OfferVideo(int shop_item, const Callback &succeed, const Ca
         if (on_cancel) on_cancel();
         return;
     }
-    MsgBoxView *box = ViewLogic<MsgBoxView>(MsgBoxView::kViewId);
+    MsgBoxView *box = LiveView<MsgBoxView>(MsgBoxView::kViewId);
     if (!box) {
         GAME_CHECK_FAILED();
         return;
@@ -289,7 +289,7 @@ void EconomyManager::UnlockSucceeded(int shop_item, const Callback &on_done, con
             GAME_CHECK_FAILED();
         }
     }
-    ShopView *shop = ViewLogic<ShopView>(ShopView::kViewId);
+    ShopView *shop = LiveView<ShopView>(ShopView::kViewId);
     if (!shop) {
         // Without the celebration the unlock still reaches its caller.
         GAME_CHECK_FAILED();
@@ -300,7 +300,7 @@ void EconomyManager::UnlockSucceeded(int shop_item, const Callback &on_done, con
     if (from_world != engine::Vec2::ZERO) {
         const engine::Vec2 from = from_world;
         then = [from, on_done]() {
-            ShopView *shop = ViewLogic<ShopView>(ShopView::kViewId);
+            ShopView *shop = LiveView<ShopView>(ShopView::kViewId);
             if (shop) {
                 shop->EnterUnlockComplete(from, on_done);
             } else if (on_done) {
@@ -376,7 +376,7 @@ EconomyInfo *EconomyManager::GetEconomyForRoom(const EGameRoomType &room) {
 void EconomyManager::ProduceEconomy(int economy_id, const Callback &on_done) {
     const int coins = Economy()->EconomyProduce(static_cast<EGameEconomyId>(economy_id)).coins;
     ViewManager *views = ViewManager::SharedLayoutManager();
-    if (coins > 0 && views->GetLayoutLogic(RewardView::kViewId)) {
+    if (coins > 0 && views->ExsitLayout(kViewReward)) {
         RewardView *reward = views->logic_cast<RewardView>(RewardView::kViewId);
         if (reward) {
             reward->EnterReward(coins, RewardImage(coins), on_done);

@@ -3,7 +3,7 @@
 #include "Implementary/Data/Dynamic/MissionInfo.h"
 #include "Implementary/Data/Dynamic/UserInfo.h"
 #include "Implementary/GameObject/GameObjectFsm.h"
-#include "Implementary/Screen/Menu/MissionView.h"
+#include "Implementary/Screen/Play/MissionView.h"
 #include "Implementary/Screen/ViewManager.h"
 #include "Shared/Tools/FailedCheck.h"
 #include "Shared/Tools/Fsm.h"

@@ -6,7 +6,7 @@
 #include "Implementary/GameObject/EGameFsmState.h"
 #include "Implementary/GameObject/Mission/GameMission.h"
 #include "Implementary/GameObject/RuntimeInfo.h"
-#include "Implementary/Screen/Menu/MissionView.h"
+#include "Implementary/Screen/Play/MissionView.h"
 #include "Implementary/Screen/ViewManager.h"
 #include "Shared/Tools/FailedCheck.h"
 

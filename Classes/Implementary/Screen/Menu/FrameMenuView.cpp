@@ -2,7 +2,7 @@
 
 #include "Implementary/Data/Dynamic/UserInfo.h"
 #include "Implementary/GameRecordManager.h"
-#include "Implementary/Screen/Menu/ShopView.h"
+#include "Implementary/Screen/Play/ShopView.h"
 #include "Implementary/Screen/ViewManager.h"
 #include "Shared/Tools/ActionCollection.h"
 #include "Shared/Tools/FailedCheck.h"
@@ -20,12 +20,6 @@ const float kCompetitionPulseHigh = 1.1f;
 const float kCompetitionPulseTime = 3.0f;
 
 }  // namespace
-
-FrameMenuView *FrameMenuView::Create() {
-    FrameMenuView *view = new FrameMenuView();
-    view->autorelease();
-    return view;
-}
 
 void FrameMenuView::InitView(engine::Node *root) {
     if (!root) GAME_CHECK_FAILED();

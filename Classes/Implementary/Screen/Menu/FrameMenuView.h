@@ -5,25 +5,24 @@
 // menu itself), and hands out a jigsaw piece at the end of a pass.
 #include <functional>
 
-#include "engine/base/Ref.h"
+#include "Implementary/Screen/ViewLogic.h"
 #include "engine/base/Vec2.h"
 
 namespace engine {
 class Node;
 }
 
-class FrameMenuView : public engine::Ref {
+class FrameMenuView : public ViewLogic {
 public:
-    static constexpr int kViewId = 7;
+    static constexpr EViewId kViewId = kViewFrameMenu;
     // The shop item whose unlock panel announces a jigsaw piece.
     static constexpr int kJigsawShopItem = 78;
     using Callback = std::function<void()>;
 
-    // Autoreleased.
-    static FrameMenuView *Create();
+    explicit FrameMenuView(EViewId id) : ViewLogic(id) {}
 
     // Keeps the layout's root and hides its contest button; the root is not retained.
-    void InitView(engine::Node *root);
+    void InitView(engine::Node *root) override;
     engine::Node *root() const { return root_; }
 
     // Shows the wallet's coins and saves them (save slot 2).
@@ -70,8 +69,6 @@ public:
     const engine::Vec2 &last_from() const { return last_from_; }
 
 private:
-    FrameMenuView() = default;
-
     engine::Node *root_ = nullptr;
     float competition_scale_ = 1.0f;
     int hand_tips_shown_ = 0;

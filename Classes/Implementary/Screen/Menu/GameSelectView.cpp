@@ -3,12 +3,6 @@
 #include "Shared/Tools/FailedCheck.h"
 #include "engine/base/Log.h"
 
-GameSelectView *GameSelectView::Create() {
-    GameSelectView *view = new GameSelectView();
-    view->autorelease();
-    return view;
-}
-
 void GameSelectView::onGameSelectHandle(const EGameRoleType &type) {
     engine::Log::debug(kGameLogTag, "GameSelectView::onGameSelectHandle %d", static_cast<int>(type));
     last_selected_ = type;

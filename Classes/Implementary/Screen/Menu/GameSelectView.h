@@ -1,22 +1,27 @@
 #pragma once
 // The pet selection (view 6). A shell so far: it writes the pet it is asked to take to the game log
-// and remembers it; the carousel, the locks and the way to the play screen come with the view.
+// and remembers it, and carries the selection-started flag the back key reads, which RefreshData
+// clears; the carousel, the locks and the way to the play screen come with the view.
 #include "Implementary/Data/EGameRoleType.h"
-#include "engine/base/Ref.h"
+#include "Implementary/Screen/ViewLogic.h"
 
-class GameSelectView : public engine::Ref {
+class GameSelectView : public ViewLogic {
 public:
-    static constexpr int kViewId = 6;
+    static constexpr EViewId kViewId = kViewGameSelect;
 
-    // Autoreleased.
-    static GameSelectView *Create();
+    explicit GameSelectView(EViewId id) : ViewLogic(id) {}
+
+    void RefreshData() override { selection_started_ = false; }
 
     // The pet of that type was chosen.
     void onGameSelectHandle(const EGameRoleType &type);
     EGameRoleType last_selected() const { return last_selected_; }
 
-private:
-    GameSelectView() = default;
+    // Set while a chosen pet is being taken to the play screen.
+    bool selection_started() const { return selection_started_; }
+    void set_selection_started(bool started) { selection_started_ = started; }
 
+private:
     EGameRoleType last_selected_ = kGameRoleNone;
+    bool selection_started_ = false;
 };

@@ -3,12 +3,6 @@
 #include "Shared/Tools/FailedCheck.h"
 #include "engine/base/Log.h"
 
-MsgBoxView *MsgBoxView::Create() {
-    MsgBoxView *view = new MsgBoxView();
-    view->autorelease();
-    return view;
-}
-
 void MsgBoxView::Show(EMsgKind kind, const std::string &text, const Callback &confirm,
                       const Callback &cancel) {
     // A second box replaces the first one's callbacks; those never run.

@@ -6,9 +6,9 @@
 #include <functional>
 #include <string>
 
-#include "engine/base/Ref.h"
+#include "Implementary/Screen/ViewLogic.h"
 
-class MsgBoxView : public engine::Ref {
+class MsgBoxView : public ViewLogic {
 public:
     static constexpr int kViewId = 8;
     using Callback = std::function<void()>;
@@ -23,8 +23,7 @@ public:
         kMsgCostCoin,
     };
 
-    // Autoreleased.
-    static MsgBoxView *Create();
+    explicit MsgBoxView(EViewId id) : ViewLogic(id) {}
 
     void ShowMsgWithOk(const std::string &text, const Callback &callback, bool native_ad, bool pop_ad,
                        bool pulse_video, bool hide_unlock_board);
@@ -50,8 +49,6 @@ public:
     int show_count() const { return show_count_; }
 
 private:
-    MsgBoxView() = default;
-
     void Show(EMsgKind kind, const std::string &text, const Callback &confirm, const Callback &cancel);
     void HideMsgComplete();
 

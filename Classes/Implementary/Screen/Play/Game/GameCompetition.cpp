@@ -2,13 +2,7 @@
 
 #include "engine/ui/Helper.h"
 
-GameCompetition *GameCompetition::Create() {
-    GameCompetition *competition = new GameCompetition(kViewId);
-    competition->autorelease();
-    return competition;
-}
-
-GameCompetition::GameCompetition(int view_id) : GameView(view_id) {}
+GameCompetition::GameCompetition(EViewId id) : GameView(id) {}
 
 GameCompetition::~GameCompetition() = default;
 

@@ -7,9 +7,7 @@ class GameCompetition : public GameView {
 public:
     static constexpr int kViewId = 17;
 
-    // Autoreleased.
-    static GameCompetition *Create();
-    explicit GameCompetition(int view_id);
+    explicit GameCompetition(EViewId id);
     ~GameCompetition() override;
 
     void InitView(engine::Node *root) override;

@@ -13,13 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Helper.h"
 
-GameContent *GameContent::Create() {
-    GameContent *content = new GameContent(kViewId);
-    content->autorelease();
-    return content;
-}
-
-GameContent::GameContent(int view_id) : GameView(view_id) {}
+GameContent::GameContent(EViewId id) : GameView(id) {}
 
 GameContent::~GameContent() = default;
 

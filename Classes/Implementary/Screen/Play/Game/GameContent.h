@@ -17,9 +17,7 @@ public:
     // Seconds from the pet's arrival to the first room.
     static constexpr float kComingTime = 0.5f;
 
-    // Autoreleased.
-    static GameContent *Create();
-    explicit GameContent(int view_id);
+    explicit GameContent(EViewId id);
     ~GameContent() override;
 
     void InitView(engine::Node *root) override;

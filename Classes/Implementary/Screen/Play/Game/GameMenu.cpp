@@ -2,17 +2,11 @@
 
 #include "Implementary/GameObject/EGameFsmState.h"
 #include "Implementary/GameObject/RuntimeInfo.h"
-#include "Shared/Tools/FailedCheck.h"
 #include "Shared/Tools/BaseState.h"
+#include "Shared/Tools/FailedCheck.h"
 #include "engine/base/Log.h"
 
-GameMenu *GameMenu::Create() {
-    GameMenu *menu = new GameMenu(kViewId);
-    menu->autorelease();
-    return menu;
-}
-
-GameMenu::GameMenu(int view_id) : GameView(view_id) {}
+GameMenu::GameMenu(EViewId id) : GameView(id) {}
 
 GameMenu::~GameMenu() = default;
 

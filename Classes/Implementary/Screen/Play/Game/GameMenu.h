@@ -25,9 +25,7 @@ class GameMenu : public GameView {
 public:
     static constexpr int kViewId = 15;
 
-    // Autoreleased.
-    static GameMenu *Create();
-    explicit GameMenu(int view_id);
+    explicit GameMenu(EViewId id);
     ~GameMenu() override;
 
     void InitView(engine::Node *root) override;

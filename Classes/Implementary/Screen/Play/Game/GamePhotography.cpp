@@ -1,12 +1,6 @@
 #include "Implementary/Screen/Play/Game/GamePhotography.h"
 
-GamePhotography *GamePhotography::Create() {
-    GamePhotography *photography = new GamePhotography(kViewId);
-    photography->autorelease();
-    return photography;
-}
-
-GamePhotography::GamePhotography(int view_id) : GameView(view_id) {}
+GamePhotography::GamePhotography(EViewId id) : GameView(id) {}
 
 GamePhotography::~GamePhotography() = default;
 

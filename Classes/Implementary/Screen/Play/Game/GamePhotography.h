@@ -6,9 +6,7 @@ class GamePhotography : public GameView {
 public:
     static constexpr int kViewId = 18;
 
-    // Autoreleased.
-    static GamePhotography *Create();
-    explicit GamePhotography(int view_id);
+    explicit GamePhotography(EViewId id);
     ~GamePhotography() override;
 
     void InitView(engine::Node *root) override;

@@ -5,16 +5,15 @@
 #include <functional>
 #include <vector>
 
-#include "engine/base/Ref.h"
+#include "Implementary/Screen/ViewLogic.h"
 #include "engine/base/Vec2.h"
 
-class ShopView : public engine::Ref {
+class ShopView : public ViewLogic {
 public:
     static constexpr int kViewId = 10;
     using Callback = std::function<void()>;
 
-    // Autoreleased.
-    static ShopView *Create();
+    explicit ShopView(EViewId id) : ViewLogic(id) {}
 
     void EnterUnlock(const int &shop_item, const Callback &done);
     void EnterUnlockComplete(const engine::Vec2 &world_point, const Callback &done);
@@ -24,8 +23,6 @@ public:
     const std::vector<engine::Vec2> &burst_points() const { return burst_points_; }
 
 private:
-    ShopView() = default;
-
     std::vector<int> unlocked_items_;
     std::vector<engine::Vec2> burst_points_;
 };

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/base/Ref.h"
+#include "Implementary/Screen/ViewLogic.h"
 
 namespace engine {
 namespace ui {
@@ -12,22 +12,22 @@ class ImageView;
 }
 }  // namespace engine
 
-class RewardView : public engine::Ref {
+class RewardView : public ViewLogic {
 public:
     static constexpr int kViewId = 12;
     using Callback = std::function<void()>;
 
-    // Autoreleased.
-    static RewardView *Create();
+    explicit RewardView(EViewId id) : ViewLogic(id) {}
 
     // The image may be null when the reward art is missing.
     void EnterReward(int coins, engine::ui::ImageView *image, const Callback &done);
-    bool IsRewardShow() const { return false; }
+    // Whether the pop-up shows (the back key reads it); the shell only carries it.
+    bool IsRewardShow() const { return shown_; }
+    void set_shown(bool shown) { shown_ = shown; }
 
     const std::vector<int> &rewards() const { return rewards_; }
 
 private:
-    RewardView() = default;
-
     std::vector<int> rewards_;
+    bool shown_ = false;
 };

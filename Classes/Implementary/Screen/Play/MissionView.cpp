@@ -1,13 +1,7 @@
-#include "Implementary/Screen/Menu/MissionView.h"
+#include "Implementary/Screen/Play/MissionView.h"
 
 #include "Shared/Tools/FailedCheck.h"
 #include "engine/base/Log.h"
-
-MissionView *MissionView::Create() {
-    MissionView *view = new MissionView();
-    view->autorelease();
-    return view;
-}
 
 void MissionView::CheckMission(bool reload) {
     engine::Log::debug(kGameLogTag, "MissionView::CheckMission %s", reload ? "true" : "false");

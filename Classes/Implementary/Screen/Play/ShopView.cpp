@@ -1,13 +1,7 @@
-#include "Implementary/Screen/Menu/ShopView.h"
+#include "Implementary/Screen/Play/ShopView.h"
 
 #include "Shared/Tools/FailedCheck.h"
 #include "engine/base/Log.h"
-
-ShopView *ShopView::Create() {
-    ShopView *view = new ShopView();
-    view->autorelease();
-    return view;
-}
 
 void ShopView::EnterUnlock(const int &shop_item, const Callback &done) {
     engine::Log::debug(kGameLogTag, "ShopView::EnterUnlock %d", shop_item);

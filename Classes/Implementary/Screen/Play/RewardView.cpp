@@ -1,13 +1,7 @@
-#include "Implementary/Screen/Menu/RewardView.h"
+#include "Implementary/Screen/Play/RewardView.h"
 
 #include "Shared/Tools/FailedCheck.h"
 #include "engine/base/Log.h"
-
-RewardView *RewardView::Create() {
-    RewardView *view = new RewardView();
-    view->autorelease();
-    return view;
-}
 
 void RewardView::EnterReward(int coins, engine::ui::ImageView *image, const Callback &done) {
     engine::Log::debug(kGameLogTag, "RewardView::EnterReward %d %s", coins, image ? "image" : "none");

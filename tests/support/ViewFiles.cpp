@@ -1,0 +1,64 @@
+#include "support/ViewFiles.h"
+
+std::string ViewFiles::Panel(const std::string &children, const std::string &animations, int duration) {
+    return R"({ "format": "layout", "size": [640, 960],
+  "root": { "type": "Layout", "name": "root", "size": [640, 960], "children": [)" +
+           children + R"(] },
+  "timeline": { "fps": 60, "duration": )" +
+           std::to_string(duration) + R"(, "animations": [)" + animations + "] } }\n";
+}
+
+ViewFiles &ViewFiles::Layout(int view_id, const std::string &layout) {
+    layouts_[view_id] = layout;
+    return *this;
+}
+
+ViewFiles &ViewFiles::Resources(int view_id, int bg, const std::vector<int> &load) {
+    row(view_id).bg = bg;
+    row(view_id).load = load;
+    return *this;
+}
+
+ViewFiles &ViewFiles::LoadRes(int id, int type, const std::string &file) {
+    load_res_[id] = "{\"ID\": " + std::to_string(id) + ", \"Name\": \"res" + std::to_string(id) +
+                    "\", \"Type\": " + std::to_string(type) + ", \"File\": \"" + file + "\"}";
+    return *this;
+}
+
+ViewFiles &ViewFiles::WithoutRow(int view_id) {
+    row(view_id).present = false;
+    return *this;
+}
+
+ViewFiles &ViewFiles::WithoutLayout(int view_id) {
+    row(view_id).layout_written = false;
+    return *this;
+}
+
+void ViewFiles::Write(const FixtureFiles &files) const {
+    std::string views = "[";
+    std::map<int, std::string> load_res = load_res_;
+    for (int id = 1; id <= 18; ++id) {
+        auto found = rows_.find(id);
+        const Row row = found == rows_.end() ? Row() : found->second;
+        if (!row.present) continue;
+        std::string load = "{";
+        for (size_t i = 0; i < row.load.size(); ++i) load += (i ? "," : "") + std::to_string(row.load[i]);
+        load += "}";
+        views += std::string(views.size() > 1 ? ",\n" : "\n") + "{\"ID\": " + std::to_string(id) +
+                 ", \"Name\": \"view" + std::to_string(id) +
+                 "\", \"Edit\": " + std::to_string(LayoutRes(id)) + ", \"Bg\": " + std::to_string(row.bg) +
+                 ", \"Load\": \"" + load + "\"}";
+        load_res.emplace(LayoutRes(id), "{\"ID\": " + std::to_string(LayoutRes(id)) + ", \"Name\": \"layout" +
+                                            std::to_string(id) + "\", \"Type\": 3, \"File\": \"" +
+                                            LayoutFile(id) + "\"}");
+        if (row.layout_written) {
+            auto layout = layouts_.find(id);
+            files.Write(LayoutFile(id), layout == layouts_.end() ? Panel() : layout->second);
+        }
+    }
+    files.Write(FixtureFiles::TableFile(6), views + "\n]\n");
+    std::string res = "[";
+    for (const auto &entry : load_res) res += std::string(res.size() > 1 ? ",\n" : "\n") + entry.second;
+    files.Write(FixtureFiles::TableFile(5), res + "\n]\n");
+}
