@@ -82,9 +82,9 @@ bool SamplePlayStage::Build() {
         failure_ = "ani/tools.json did not load";
         return false;
     }
-    ViewManager::SharedLayoutManager()->AddLayoutLogic(GameMenu::kViewId, GameMenu::Create());
-    ViewManager::SharedLayoutManager()->AddLayoutLogic(GameContent::kViewId, GameContent::Create());
-    ViewManager::SharedLayoutManager()->AddLayoutLogic(FrameMenuView::kViewId, FrameMenuView::Create());
+    ViewManager::SharedLayoutManager()->AddLayout(kViewGameMenu);
+    ViewManager::SharedLayoutManager()->AddLayout(kViewGameContent);
+    ViewManager::SharedLayoutManager()->AddLayout(kViewFrameMenu);
     scene_ = engine::Scene::create();
     engine::Director::getInstance()->runWithScene(scene_);
     harness_.step();

@@ -7,7 +7,7 @@
 
 #include "Implementary/Data/Dynamic/UserInfo.h"
 #include "Implementary/Screen/Menu/FrameMenuView.h"
-#include "Implementary/Screen/Menu/ShopView.h"
+#include "Implementary/Screen/Play/ShopView.h"
 #include "Implementary/Screen/ViewManager.h"
 #include "Shared/Tools/FailedCheck.h"
 #include "Shared/Tools/FitResolution.h"

@@ -10,7 +10,7 @@
 
 class MsgBoxView : public ViewLogic {
 public:
-    static constexpr int kViewId = 8;
+    static constexpr EViewId kViewId = kViewMsgBox;
     using Callback = std::function<void()>;
 
     // The kind of box on show.

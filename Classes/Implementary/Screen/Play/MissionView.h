@@ -7,7 +7,7 @@ class GameMission;
 
 class MissionView : public ViewLogic {
 public:
-    static constexpr int kViewId = 14;
+    static constexpr EViewId kViewId = kViewMission;
 
     explicit MissionView(EViewId id) : ViewLogic(id) {}
 

@@ -14,7 +14,7 @@ class ImageView;
 
 class RewardView : public ViewLogic {
 public:
-    static constexpr int kViewId = 12;
+    static constexpr EViewId kViewId = kViewReward;
     using Callback = std::function<void()>;
 
     explicit RewardView(EViewId id) : ViewLogic(id) {}

@@ -10,7 +10,7 @@
 
 class ShopView : public ViewLogic {
 public:
-    static constexpr int kViewId = 10;
+    static constexpr EViewId kViewId = kViewShop;
     using Callback = std::function<void()>;
 
     explicit ShopView(EViewId id) : ViewLogic(id) {}

@@ -5,7 +5,7 @@
 
 class GameCompetition : public GameView {
 public:
-    static constexpr int kViewId = 17;
+    static constexpr EViewId kViewId = kViewGameCompetition;
 
     explicit GameCompetition(EViewId id);
     ~GameCompetition() override;

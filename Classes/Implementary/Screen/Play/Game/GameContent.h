@@ -13,7 +13,7 @@ class BaseState;
 
 class GameContent : public GameView {
 public:
-    static constexpr int kViewId = 16;
+    static constexpr EViewId kViewId = kViewGameContent;
     // Seconds from the pet's arrival to the first room.
     static constexpr float kComingTime = 0.5f;
 

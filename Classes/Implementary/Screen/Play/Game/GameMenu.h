@@ -23,7 +23,7 @@ class GameProp;
 
 class GameMenu : public GameView {
 public:
-    static constexpr int kViewId = 15;
+    static constexpr EViewId kViewId = kViewGameMenu;
 
     explicit GameMenu(EViewId id);
     ~GameMenu() override;

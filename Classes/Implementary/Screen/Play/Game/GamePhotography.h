@@ -4,7 +4,7 @@
 
 class GamePhotography : public GameView {
 public:
-    static constexpr int kViewId = 18;
+    static constexpr EViewId kViewId = kViewGamePhotography;
 
     explicit GamePhotography(EViewId id);
     ~GamePhotography() override;
