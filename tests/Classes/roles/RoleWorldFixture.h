@@ -23,7 +23,6 @@ constexpr int kAniTable = 3;
 constexpr int kRoleTable = 8;
 constexpr int kTextTable = 17;
 constexpr int kPlayScreen = 5;
-constexpr int kLoadingView = 2;
 
 // Where the stage's "Node_role" stands; the skeleton's origin goes there.
 inline const engine::Vec2 kRolePosition(320.0f, 300.0f);
@@ -137,13 +136,10 @@ protected:
     void LaunchStage() {
         Launch();
         ScreenManager::SharedSceneManager()->set_running_screen_id(kPlayScreen);
-        contest_ = Register(GameCompetition::Create(), GameCompetition::kViewId);
-        loading_ = Register(new GameView(kLoadingView), kLoadingView);
-        loading_->release();
-        loading_root_ = engine::Node::create();
+        contest_ = Register<GameCompetition>(GameCompetition::kViewId);
+        loading_root_ = ViewManager::SharedLayoutManager()->AddLayout(kViewLoading)->ui();
         loading_root_->setVisible(false);
         screen_->addChild(loading_root_);
-        loading_->InitView(loading_root_);
 
         menu_root_ = engine::Node::create();
         menu_root_->retain();
@@ -184,7 +180,6 @@ protected:
     engine::Vec2 World(const engine::Vec2 &local) const { return skeleton_->convertToWorldSpace(local); }
 
     GameCompetition *contest_ = nullptr;
-    GameView *loading_ = nullptr;
     engine::Node *loading_root_ = nullptr;
     engine::Node *menu_root_ = nullptr;
     engine::Node *stage_root_ = nullptr;

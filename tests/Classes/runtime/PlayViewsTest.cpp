@@ -54,7 +54,10 @@ class PlayViewsTest : public GameFixture {
 protected:
     void SetUp() override {
         files_.WriteGameData();
-        ViewFiles().Write(files_);
+        // Where the room stage puts the pet.
+        ViewFiles()
+            .Layout(GameContent::kViewId, ViewFiles::Panel(R"({ "type": "Node", "name": "Node_role" })"))
+            .Write(files_);
         ASSERT_TRUE(ConfigManager::SharedConfigManager()->LoadConfig());
         ASSERT_TRUE(UserInfo::SharedUserInfo()->Initialize());
         // The per-frame update that ticks the machines, as the launch starts it.
@@ -62,16 +65,9 @@ protected:
         // The play screen is up before its views are built.
         engine::Director::getInstance()->runWithScene(engine::Scene::create());
         harness_.step(1);
-        root_ = engine::Node::create();
-        root_->retain();
-        // Where the room stage puts the pet.
-        engine::Node *role_node = engine::Node::create();
-        role_node->setName("Node_role");
-        root_->addChild(role_node);
         pet_ = RuntimeInfo::SharedRoleCollection()->game_roles()[1];
         RuntimeInfo::SharedRoleCollection()->cur_game_role_ = pet_;
     }
-    void TearDown() override { root_->release(); }
 
     // The views' log lines about the play states, in order.
     static std::vector<std::string> StateLines() {
@@ -87,7 +83,6 @@ protected:
         return view ? view->logic_cast<T>() : nullptr;
     }
 
-    engine::Node *root_ = nullptr;
     GameRole *pet_ = nullptr;
 };
 

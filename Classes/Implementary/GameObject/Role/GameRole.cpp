@@ -74,9 +74,9 @@ SpineTools *Spine() {
 
 // Whether the live view's root shows; false (reported) when the view is missing.
 bool ViewRootShown(int view_id, bool *shown) {
-    GameView *view = ViewManager::SharedLayoutManager()->logic_cast<GameView>(view_id);
+    View *view = ViewManager::SharedLayoutManager()->GetLayout(static_cast<EViewId>(view_id));
     if (!view) return false;
-    *shown = view->root() && view->root()->isVisible();
+    *shown = view->ui() && view->ui()->isVisible();
     return true;
 }
 
