@@ -1,10 +1,13 @@
 #include "engine/anim/SkeletonAnimation.h"
 
+#include <algorithm>
+
 #include "engine/anim/SkeletonAttachment.h"
 #include "engine/anim/SkeletonBone.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonSlot.h"
 #include "engine/base/Log.h"
+#include "engine/render/Rasterizer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
 
@@ -364,6 +367,37 @@ bool SkeletonAnimation::showImageInSlot(const std::string &slot, const std::stri
     // The texture cache logs a missing or broken image itself.
     Texture2D *texture = TextureCache::getInstance()->addImage(image_file);
     return texture && showTextureInSlot(slot, texture);
+}
+
+void SkeletonAnimation::draw(Renderer * /*renderer*/, const AffineTransform &transform, uint8_t opacity) {
+    Rasterizer *target = Rasterizer::current();
+    if (!target) return;
+    for (const std::unique_ptr<SkeletonSlot> &slot : slots_) {
+        SkeletonAttachment *attachment = slot->getAttachment();
+        Texture2D *texture = attachment && attachment->hasImage() ? attachment->getTexture() : nullptr;
+        if (!texture) continue;
+        const Color4F &tint = slot->color;
+        Rasterizer::TexturedQuad quad;
+        quad.transform = transform.concat(slot->getBone()->getWorldTransform())
+                             .concat(SkeletonBone::localTransform(attachment->getX(), attachment->getY(),
+                                                                  attachment->getRotation(), attachment->getScaleX(),
+                                                                  attachment->getScaleY()));
+        const float w = attachment->getWidth(), h = attachment->getHeight();
+        quad.quad = Rect(-w * 0.5f, -h * 0.5f, w, h);
+        quad.texture = texture;
+        quad.texture_rect = attachment->getTextureRect();
+        auto channel = [](uint8_t node, float slot_value) {
+            float v = node * std::max(0.0f, std::min(1.0f, slot_value));
+            return static_cast<uint8_t>(v + 0.5f);
+        };
+        quad.color = Color3B(channel(displayed_color_.r, tint.r), channel(displayed_color_.g, tint.g),
+                             channel(displayed_color_.b, tint.b));
+        quad.opacity = channel(opacity, tint.a);
+        quad.blend = texture->hasPremultipliedAlpha() ? BlendFunc::ALPHA_PREMULTIPLIED
+                                                      : BlendFunc::ALPHA_NON_PREMULTIPLIED;
+        quad.grey = Rasterizer::isGreyEffect(program_state_);
+        target->drawTexturedQuad(quad);
+    }
 }
 
 void SkeletonAnimation::update(float delta) {

@@ -102,6 +102,10 @@ public:
     // The same with an image file loaded through the texture cache.
     bool showImageInSlot(const std::string &slot, const std::string &image_file);
 
+    // Image attachments as textured quads at their slots' bones, in slot order, tinted by the slot's
+    // colour and the node's.
+    void draw(Renderer *renderer, const AffineTransform &transform, uint8_t opacity) override;
+
     // Advances every track by delta times the time scale; 0 applies keys due now.
     void update(float delta) override;
     void onEnter() override;

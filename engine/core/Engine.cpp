@@ -18,6 +18,7 @@
 #include "engine/render/GLProgramCache.h"
 #include "engine/render/GLProgramStateCache.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextRaster.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
@@ -36,6 +37,7 @@ void resetAll() {
     GLProgramStateCache::destroyInstance();
     GLProgramCache::destroyInstance();
     TextureCache::destroyInstance();
+    TextRaster::destroyInstance();
     UserDefault::destroyInstance();
     FileUtils::destroyInstance();
     HostBridge::destroyInstance();

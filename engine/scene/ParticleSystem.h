@@ -3,7 +3,18 @@
 // its duration (or until stopped when the duration is -1), then its last particles live out their
 // life, and it is finished; asked to, it then removes itself from its parent. Time advances in the
 // scheduler's update while the node is in the running scene and not paused.
+//
+// Particles exist only in pictures, worked out from the emission time alone: maxParticles / life
+// are born each second, the n-th at n / rate seconds, each leaving the node's origin (spread by the
+// source variance) in its own fixed pseudo-random direction within the angle's variance, at its
+// speed, pulled by gravity; its colour and size run from their start to their end values over its
+// life. Each is the texture's image at its size, or a round dot without a texture.
+#include <rapidjson/document.h>
+
 #include <string>
+
+#include "engine/base/Color.h"
+#include "engine/base/Vec2.h"
 
 #include "engine/scene/Node.h"
 
@@ -47,6 +58,7 @@ public:
     Texture2D *getTexture() const { return texture_; }
     void setTexture(Texture2D *texture);
 
+    void draw(Renderer *renderer, const AffineTransform &transform, uint8_t opacity) override;
     void update(float delta) override;
     void onEnter() override;
     void onExit() override;
@@ -54,6 +66,7 @@ public:
 protected:
     ParticleSystem() = default;
     bool initWithFile(const std::string &file);
+    bool readLook(const rapidjson::Value &doc);
 
 private:
     std::string file_;
@@ -66,6 +79,13 @@ private:
     bool auto_remove_on_finish_ = false;
     double elapsed_ = 0.0;
     double stop_time_ = 0.0;  // when emission stopped
+    // How particles look and move.
+    Color4F start_color_ = Color4F::WHITE, end_color_ = Color4F::WHITE;
+    float start_size_ = 16.0f, end_size_ = 16.0f;
+    float speed_ = 0.0f;
+    float angle_ = 90.0f, angle_variance_ = 0.0f;  // degrees, counter-clockwise from +x
+    Vec2 gravity_;
+    Vec2 source_variance_;
 };
 
 }  // namespace engine

@@ -117,5 +117,11 @@ void Button::copyKindProperties(Widget *model) {
     title_color_ = button->title_color_;
 }
 
+void Button::draw(Renderer * /*renderer*/, const AffineTransform &transform, uint8_t opacity) {
+    title_picture_.draw(title_text_, title_font_size_, TextHAlignment::CENTER, TextVAlignment::CENTER,
+                        getContentSize(), Color4B(title_color_.r, title_color_.g, title_color_.b, 255),
+                        displayed_color_, opacity, transform);
+}
+
 }  // namespace ui
 }  // namespace engine

@@ -4,6 +4,7 @@
 // title. Touch-enabled from the start; its size is the normal image's unless a custom size is kept.
 #include <string>
 
+#include "engine/render/TextRaster.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
@@ -38,6 +39,8 @@ public:
     float getTitleFontSize() const { return title_font_size_; }
     void setTitleColor(const Color3B &color) { title_color_ = color; }
     const Color3B &getTitleColor() const { return title_color_; }
+    // The title, centred on the button over its image.
+    void draw(Renderer *renderer, const AffineTransform &transform, uint8_t opacity) override;
 
     Size getVirtualRendererSize() const override { return normal_size_; }
     // The renderer showing now.
@@ -72,6 +75,7 @@ protected:
     std::string title_font_;
     float title_font_size_ = 14.0f;
     Color3B title_color_ = Color3B::WHITE;
+    TextPicture title_picture_;
 };
 
 }  // namespace ui

@@ -335,6 +335,14 @@ Node *Builder::makeNode(const std::string &type, Keys &keys) {
         if (keys.string("font", text)) label->setFontName(text);
         if (keys.number("fontSize", number)) label->setFontSize(number);
         if (keys.string("text", text)) label->setString(text);
+        if (keys.string("hAlign", text))
+            label->setTextHorizontalAlignment(text == "center"  ? TextHAlignment::CENTER
+                                              : text == "right" ? TextHAlignment::RIGHT
+                                                                : TextHAlignment::LEFT);
+        if (keys.string("vAlign", text))
+            label->setTextVerticalAlignment(text == "center"   ? TextVAlignment::CENTER
+                                            : text == "bottom" ? TextVAlignment::BOTTOM
+                                                               : TextVAlignment::TOP);
         return label;
     }
     if (type == "TextBMFont") {

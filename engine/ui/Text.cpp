@@ -64,6 +64,11 @@ Size Text::measure(const std::string &text, float font_size) {
     return Size(widest, font_size * static_cast<float>(lines));
 }
 
+void Text::draw(Renderer * /*renderer*/, const AffineTransform &transform, uint8_t opacity) {
+    picture_.draw(text_, font_size_, h_alignment_, v_alignment_, getContentSize(), text_color_, displayed_color_,
+                  opacity, transform);
+}
+
 Widget *Text::makeEmptyCopy() {
     return Text::create();
 }
@@ -74,6 +79,8 @@ void Text::copyKindProperties(Widget *model) {
     font_ = text->font_;
     font_size_ = text->font_size_;
     text_color_ = text->text_color_;
+    h_alignment_ = text->h_alignment_;
+    v_alignment_ = text->v_alignment_;
     setString(text->text_);
 }
 

@@ -8,6 +8,9 @@
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/Rasterizer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/Utf8.h"
 
 namespace engine {
@@ -25,6 +28,91 @@ bool readMetric(const rapidjson::Value *value, float *out) {
     return true;
 }
 }  // namespace
+
+namespace {
+
+bool readNumbers(const rapidjson::Value &value, float *out, rapidjson::SizeType count) {
+    if (!value.IsArray() || value.Size() != count) return false;
+    for (rapidjson::SizeType i = 0; i < count; ++i) {
+        if (!value[i].IsNumber() || !std::isfinite(value[i].GetDouble()) || std::fabs(value[i].GetDouble()) > 1e6)
+            return false;
+        out[i] = value[i].GetFloat();
+    }
+    return true;
+}
+
+std::string folderOf(const std::string &path) {
+    size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? "" : path.substr(0, slash + 1);
+}
+
+}  // namespace
+
+void TextBMFont::readGlyphs(const rapidjson::Value &doc) {
+    auto texture = doc.FindMember("texture");
+    auto glyphs = doc.FindMember("glyphs");
+    if (texture == doc.MemberEnd() && glyphs == doc.MemberEnd()) return;
+    bool ok = texture != doc.MemberEnd() && texture->value.IsString() && glyphs != doc.MemberEnd() &&
+              glyphs->value.IsObject();
+    std::map<std::string, Glyph> read;
+    for (auto it = ok ? glyphs->value.MemberBegin() : doc.MemberEnd(); ok && it != glyphs->value.MemberEnd(); ++it) {
+        Glyph glyph;
+        float rect[4], offset[2] = {0.0f, 0.0f};
+        auto r = it->value.IsObject() ? it->value.FindMember("rect") : it->value.MemberEnd();
+        ok = it->value.IsObject() && r != it->value.MemberEnd() && readNumbers(r->value, rect, 4) && rect[2] >= 0 &&
+             rect[3] >= 0;
+        auto o = ok ? it->value.FindMember("offset") : it->value.MemberEnd();
+        if (ok && o != it->value.MemberEnd()) ok = readNumbers(o->value, offset, 2);
+        glyph.rect = Rect(rect[0], rect[1], rect[2], rect[3]);
+        glyph.offset = Vec2(offset[0], offset[1]);
+        if (ok) read[std::string(it->name.GetString(), it->name.GetStringLength())] = glyph;
+    }
+    if (!ok) {
+        Log::error(kTag, "bitmap font %s: its texture or glyphs are malformed; it draws nothing", fnt_file_.c_str());
+        return;
+    }
+    // As written from the resource root, else beside the font file.
+    FileUtils *files = FileUtils::getInstance();
+    std::string path = texture->value.GetString();
+    if (!files->isFileExist(path)) path = folderOf(fnt_file_) + texture->value.GetString();
+    glyphs_ = read;
+    texture_file_ = path;
+}
+
+void TextBMFont::draw(Renderer * /*renderer*/, const AffineTransform &transform, uint8_t opacity) {
+    Rasterizer *target = Rasterizer::current();
+    if (!target || glyphs_.empty() || text_.empty()) return;
+    if (!texture_tried_) {
+        texture_tried_ = true;
+        // The cache logs a missing image itself.
+        setRetained(texture_, TextureCache::getInstance()->addImage(texture_file_));
+    }
+    if (!texture_) return;
+    Rasterizer::TexturedQuad quad;
+    quad.transform = transform;
+    quad.texture = texture_;
+    quad.color = displayed_color_;
+    quad.opacity = opacity;
+    quad.blend = texture_->hasPremultipliedAlpha() ? BlendFunc::ALPHA_PREMULTIPLIED : BlendFunc::ALPHA_NON_PREMULTIPLIED;
+    float pen = 0.0f, top = getVirtualRendererSize().height;
+    for (const std::string &character : splitUtf8(text_)) {
+        if (character == "\n") {
+            pen = 0.0f;
+            top -= line_height_;
+            continue;
+        }
+        auto glyph = glyphs_.find(character);
+        if (glyph != glyphs_.end()) {
+            const Rect &rect = glyph->second.rect;
+            quad.quad = Rect(pen + glyph->second.offset.x, top - glyph->second.offset.y - rect.size.height,
+                             rect.size.width, rect.size.height);
+            quad.texture_rect = rect;
+            target->drawTexturedQuad(quad);
+        }
+        auto advance = advances_.find(character);
+        pen += advance != advances_.end() ? advance->second : default_advance_;
+    }
+}
 
 TextBMFont *TextBMFont::create() {
     TextBMFont *label = new TextBMFont();
@@ -44,6 +132,10 @@ TextBMFont *TextBMFont::create(const std::string &text, const std::string &fnt_f
     return label;
 }
 
+TextBMFont::~TextBMFont() {
+    safeRelease(texture_);
+}
+
 bool TextBMFont::init() {
     if (!Widget::init()) return false;
     ignore_size_ = true;
@@ -53,6 +145,10 @@ bool TextBMFont::init() {
 void TextBMFont::setFntFile(const std::string &fnt_file) {
     fnt_file_ = fnt_file;
     advances_.clear();
+    glyphs_.clear();
+    texture_file_.clear();
+    safeRelease(texture_);
+    texture_tried_ = false;
     default_advance_ = kFallbackAdvance;
     line_height_ = kFallbackLineHeight;
     if (fnt_file.empty()) {
@@ -74,6 +170,7 @@ void TextBMFont::setFntFile(const std::string &fnt_file) {
                 if (readMetric(&it->value, &advance)) advances_[it->name.GetString()] = advance;
             }
         }
+        readGlyphs(doc);
     }
     updateContentSizeWithTextureSize(getVirtualRendererSize());
 }
@@ -116,6 +213,8 @@ void TextBMFont::copyKindProperties(Widget *model) {
     // Copied, not read again: a clone of a label whose font was missing logs nothing more.
     fnt_file_ = label->fnt_file_;
     advances_ = label->advances_;
+    glyphs_ = label->glyphs_;
+    texture_file_ = label->texture_file_;
     default_advance_ = label->default_advance_;
     line_height_ = label->line_height_;
     setString(label->text_);
