@@ -18,9 +18,9 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Director.h"
 #include "engine/render/SoftwareRenderer.h"
-#include "engine/scene/Layer.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/Text.h"
 
 using engine::Image;
@@ -47,8 +47,12 @@ protected:
         engine::Node *stage = engine::Node::create();
         stage->setScale(0.5f);
         scene->addChild(stage);
-        stage->addChild(engine::LayerColor::create(Color4B(250, 235, 215, 255), 640, 960));
-        stage->addChild(engine::LayerColor::create(Color4B(200, 170, 130, 255), 640, 300));
+        engine::Sprite *room = engine::Sprite::create("ui/bg640x960/bg_room_interactive.png");
+        EXPECT_NE(room, nullptr);
+        if (room) {
+            room->setPosition(320, 480);
+            stage->addChild(room);
+        }
 
         // The pet where the room stage puts it, and a care tool beside it.
         engine::SkeletonAnimation *pet =
