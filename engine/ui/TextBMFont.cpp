@@ -27,9 +27,6 @@ bool readMetric(const rapidjson::Value *value, float *out) {
     *out = static_cast<float>(number);
     return true;
 }
-}  // namespace
-
-namespace {
 
 bool readNumbers(const rapidjson::Value &value, float *out, rapidjson::SizeType count) {
     if (!value.IsArray() || value.Size() != count) return false;
@@ -49,23 +46,20 @@ std::string folderOf(const std::string &path) {
 }  // namespace
 
 void TextBMFont::readGlyphs(const rapidjson::Value &doc) {
-    auto texture = doc.FindMember("texture");
-    auto glyphs = doc.FindMember("glyphs");
-    if (texture == doc.MemberEnd() && glyphs == doc.MemberEnd()) return;
-    bool ok = texture != doc.MemberEnd() && texture->value.IsString() && glyphs != doc.MemberEnd() &&
-              glyphs->value.IsObject();
+    const rapidjson::Value *texture = json::member(doc, "texture");
+    const rapidjson::Value *glyphs = json::member(doc, "glyphs");
+    if (!texture && !glyphs) return;
+    bool ok = texture && texture->IsString() && glyphs && glyphs->IsObject();
     std::map<std::string, Glyph> read;
-    for (auto it = ok ? glyphs->value.MemberBegin() : doc.MemberEnd(); ok && it != glyphs->value.MemberEnd(); ++it) {
-        Glyph glyph;
+    for (auto it = ok ? glyphs->MemberBegin() : doc.MemberEnd(); ok && it != glyphs->MemberEnd(); ++it) {
         float rect[4], offset[2] = {0.0f, 0.0f};
-        auto r = it->value.IsObject() ? it->value.FindMember("rect") : it->value.MemberEnd();
-        ok = it->value.IsObject() && r != it->value.MemberEnd() && readNumbers(r->value, rect, 4) && rect[2] >= 0 &&
-             rect[3] >= 0;
-        auto o = ok ? it->value.FindMember("offset") : it->value.MemberEnd();
-        if (ok && o != it->value.MemberEnd()) ok = readNumbers(o->value, offset, 2);
-        glyph.rect = Rect(rect[0], rect[1], rect[2], rect[3]);
-        glyph.offset = Vec2(offset[0], offset[1]);
-        if (ok) read[std::string(it->name.GetString(), it->name.GetStringLength())] = glyph;
+        const rapidjson::Value *r = json::member(it->value, "rect");
+        const rapidjson::Value *o = json::member(it->value, "offset");
+        ok = r && readNumbers(*r, rect, 4) && rect[2] >= 0 && rect[3] >= 0 && (!o || readNumbers(*o, offset, 2));
+        if (ok) {
+            read[std::string(it->name.GetString(), it->name.GetStringLength())] =
+                Glyph{Rect(rect[0], rect[1], rect[2], rect[3]), Vec2(offset[0], offset[1])};
+        }
     }
     if (!ok) {
         Log::error(kTag, "bitmap font %s: its texture or glyphs are malformed; it draws nothing", fnt_file_.c_str());
@@ -73,8 +67,8 @@ void TextBMFont::readGlyphs(const rapidjson::Value &doc) {
     }
     // As written from the resource root, else beside the font file.
     FileUtils *files = FileUtils::getInstance();
-    std::string path = texture->value.GetString();
-    if (!files->isFileExist(path)) path = folderOf(fnt_file_) + texture->value.GetString();
+    std::string path = texture->GetString();
+    if (!files->isFileExist(path)) path = folderOf(fnt_file_) + texture->GetString();
     glyphs_ = read;
     texture_file_ = path;
 }
