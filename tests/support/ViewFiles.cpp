@@ -1,5 +1,7 @@
 #include "support/ViewFiles.h"
 
+#include "support/MsgBoxFixture.h"
+
 std::string ViewFiles::Panel(const std::string &children, const std::string &animations, int duration) {
     return R"({ "format": "layout", "size": [640, 960],
   "root": { "type": "Layout", "name": "root", "size": [640, 960], "children": [)" +
@@ -54,7 +56,9 @@ void ViewFiles::Write(const FixtureFiles &files) const {
                                             LayoutFile(id) + "\"}");
         if (row.layout_written) {
             auto layout = layouts_.find(id);
-            files.Write(LayoutFile(id), layout == layouts_.end() ? Panel() : layout->second);
+            // The message box has its real layout unless the test gives another.
+            const std::string fallback = id == 8 ? MsgBoxLayout() : Panel();
+            files.Write(LayoutFile(id), layout == layouts_.end() ? fallback : layout->second);
         }
     }
     files.Write(FixtureFiles::TableFile(6), views + "\n]\n");

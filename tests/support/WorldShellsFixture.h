@@ -22,6 +22,7 @@
 #include "Shared/Tools/GlobalSchedule.h"
 #include "engine/core/Director.h"
 #include "support/GameFixture.h"
+#include "support/MsgBoxFixture.h"
 #include "support/ViewFiles.h"
 
 class WorldShellsFixture : public GameFixture {
@@ -46,7 +47,7 @@ protected:
         engine::Director::getInstance()->runWithScene(screen_);
         harness_.step(1);
 
-        msg_box_ = Register<MsgBoxView>(MsgBoxView::kViewId);
+        msg_box_ = OpenMsgBox();
         frame_menu_ = Register<FrameMenuView>(FrameMenuView::kViewId);
         shop_ = Register<ShopView>(ShopView::kViewId);
         reward_ = Register<RewardView>(RewardView::kViewId);

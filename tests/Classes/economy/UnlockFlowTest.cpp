@@ -11,6 +11,8 @@
 #include "Shared/Tools/PlatformInterface.h"
 #include "engine/platform/HostBridge.h"
 #include "engine/platform/UserDefault.h"
+#include "engine/ui/TextBMFont.h"
+#include "support/MsgBoxFixture.h"
 #include "support/WorldShellsFixture.h"
 
 namespace {
@@ -66,6 +68,13 @@ protected:
             FixtureFiles::RecordKey(kRecordUnlockedEconomy), "");
     }
 
+    // The price on the coin offer's button.
+    std::string Price() const {
+        auto *label =
+            dynamic_cast<engine::ui::TextBMFont *>(harness_.find("Image_unlock_coin/BitmapFontLabel_coin"));
+        return label ? label->getString() : "";
+    }
+
     int done_ = 0;
     int cancelled_ = 0;
 };
@@ -81,14 +90,15 @@ TEST_F(UnlockFlowTest, CoinsWithAnIconAreCountedAtTheConfirmAndPaidOnlyWhenTheyC
         SCOPED_TRACE(c.coins);
         ResetGameState();
         files_.WriteGameData();
+        ViewFiles().Write(files_);
         SetUp();
         done_ = cancelled_ = 0;
         LaunchWithCoins(c.coins);
 
         EXPECT_FALSE(Unlock(30));
-        ASSERT_EQ(msg_box_->kind(), MsgBoxView::kMsgCostCoin);
-        EXPECT_EQ(msg_box_->shop_item(), 30);
-        msg_box_->PressButton(false);
+        ASSERT_TRUE(msg_box_->is_show_btn_unlock_coin());
+        EXPECT_EQ(Price(), "100");
+        ASSERT_TRUE(PressMsgBoxButton(harness_, "Image_unlock_coin"));
         EXPECT_EQ(Entry(60)->unlocked(), c.unlocked);
         EXPECT_EQ(economy()->coins(), c.coins_after);
         if (c.unlocked) {
@@ -99,13 +109,13 @@ TEST_F(UnlockFlowTest, CoinsWithAnIconAreCountedAtTheConfirmAndPaidOnlyWhenTheyC
                 << "the celebration of an item with an icon";
             ASSERT_EQ(shop_->burst_points().size(), 1u);
             EXPECT_EQ(shop_->burst_points()[0], kFrom);
-            EXPECT_FALSE(msg_box_->shown());
+            EXPECT_FALSE(MsgBoxShown());
         } else {
             EXPECT_EQ(done_, 0);
-            ASSERT_EQ(msg_box_->kind(), MsgBoxView::kMsgOk);
-            EXPECT_EQ(msg_box_->text(), "Not enough coins");
+            ASSERT_TRUE(msg_box_->is_show_btn_ok());
+            EXPECT_EQ(MsgBoxText(), "Not enough coins");
             EXPECT_EQ(cancelled_, 0) << "only once the box is closed";
-            msg_box_->PressButton(false);
+            ASSERT_TRUE(PressMsgBoxButton(harness_, "Image_ok"));
             EXPECT_EQ(cancelled_, 1);
             EXPECT_TRUE(shop_->unlocked_items().empty());
         }
@@ -115,21 +125,20 @@ TEST_F(UnlockFlowTest, CoinsWithAnIconAreCountedAtTheConfirmAndPaidOnlyWhenTheyC
 TEST_F(UnlockFlowTest, CoinsWithoutAnIconAskYesOrNoWhenTheyCoverThePriceAndSayNotEnoughAtOnceOtherwise) {
     LaunchWithCoins(60);
     EXPECT_FALSE(Unlock(31));
-    ASSERT_EQ(msg_box_->kind(), MsgBoxView::kMsgOk);
-    EXPECT_EQ(msg_box_->text(), "Not enough coins");
-    msg_box_->PressButton(false);
+    ASSERT_TRUE(msg_box_->is_show_btn_ok());
+    EXPECT_EQ(MsgBoxText(), "Not enough coins");
+    ASSERT_TRUE(PressMsgBoxButton(harness_, "Image_ok"));
     EXPECT_EQ(cancelled_, 1);
 
     economy()->EconomyProduce(100);
     EXPECT_FALSE(Unlock(31));
-    ASSERT_EQ(msg_box_->kind(), MsgBoxView::kMsgYesNo);
-    EXPECT_EQ(msg_box_->text(), "Unlock it?");
-    msg_box_->PressButton(true);
+    EXPECT_EQ(MsgBoxText(), "Unlock it?");
+    ASSERT_TRUE(PressMsgBoxButton(harness_, "Image_no"));
     EXPECT_EQ(done_ + cancelled_, 1) << "declining runs nothing";
     EXPECT_FALSE(Entry(61)->unlocked());
 
     EXPECT_FALSE(Unlock(31, engine::Vec2::ZERO));
-    msg_box_->PressButton(false);
+    ASSERT_TRUE(PressMsgBoxButton(harness_, "Image_yes"));
     EXPECT_TRUE(Entry(61)->unlocked());
     EXPECT_EQ(economy()->coins(), 60);
     EXPECT_EQ(done_, 1);
@@ -147,15 +156,15 @@ TEST_F(UnlockFlowTest, AnItemWithoutAnEconomyEntryRunsNeitherCallbackAndAFreeOne
     EXPECT_TRUE(Unlock(35));
     EXPECT_EQ(done_, 1);
     EXPECT_EQ(cancelled_, 0);
-    EXPECT_EQ(msg_box_->show_count(), 0);
+    EXPECT_FALSE(MsgBoxShown());
 }
 
 TEST_F(UnlockFlowTest, AVideoTheHostPlaysUnlocksForOneUseWhenTheHostReportsItWatched) {
     harness_.host().setAnswer("canPlayVideo", "()Z", engine::HostValue::ofBool(true));
     LaunchWithCoins(100);
     EXPECT_FALSE(Unlock(32));
-    ASSERT_EQ(msg_box_->kind(), MsgBoxView::kMsgVideo);
-    msg_box_->PressButton(false);
+    ASSERT_TRUE(msg_box_->is_show_btn_unlock_video());
+    ASSERT_TRUE(PressMsgBoxButton(harness_, "Image_unlock_video"));
     EXPECT_EQ(harness_.host().countCalls("playVideoAD"), 1u);
     EXPECT_EQ(done_, 0);
 
@@ -176,18 +185,18 @@ TEST_F(UnlockFlowTest, WithoutAVideoOrWithTheMiniGameBadgeTheOfferCancelsAtOnce)
     harness_.host().setAnswer("canPlayVideo", "()Z", engine::HostValue::ofBool(false));
     LaunchWithCoins(100);
     EXPECT_FALSE(Unlock(32));
-    EXPECT_EQ(msg_box_->kind(), MsgBoxView::kMsgOk);
-    EXPECT_EQ(msg_box_->text(), "No video now");
-    EXPECT_TRUE(msg_box_->native_ad());
-    EXPECT_TRUE(msg_box_->pop_ad());
+    EXPECT_TRUE(msg_box_->is_show_btn_ok());
+    EXPECT_EQ(MsgBoxText(), "No video now");
+    EXPECT_GE(harness_.host().countLookups("isNativeLoaded"), 1u) << "with the native advertisement";
+    EXPECT_EQ(harness_.host().countCalls("showSuccessAdBegin"), 1u) << "bracketed by the pop-up hooks";
     EXPECT_EQ(cancelled_, 1);
     EXPECT_FALSE(PlatformInterface::SharedPlatformInterface()->can_play_video());
-    msg_box_->PressButton(false);
+    ASSERT_TRUE(PressMsgBoxButton(harness_, "Image_ok"));
     EXPECT_EQ(cancelled_ + done_, 1);
 
     Entry(62)->set_video(false);
     EXPECT_FALSE(Unlock(32));
-    EXPECT_EQ(msg_box_->kind(), MsgBoxView::kMsgMiniGame);
+    EXPECT_TRUE(msg_box_->is_show_btn_unlock_minigame());
     EXPECT_EQ(cancelled_, 2);
 }
 
@@ -195,20 +204,20 @@ TEST_F(UnlockFlowTest, AMiniGameOfferedUnlocksOnAWinAndCancelsOtherwise) {
     LaunchWithCoins(100);
     ScreenManager *screens = ScreenManager::SharedSceneManager();
     EXPECT_FALSE(Unlock(33));
-    ASSERT_EQ(msg_box_->kind(), MsgBoxView::kMsgMiniGame);
-    msg_box_->PressButton(true);
+    ASSERT_TRUE(msg_box_->is_show_btn_unlock_minigame());
+    ASSERT_TRUE(PressMsgBoxButton(harness_, "Image_close"));
     EXPECT_FALSE(screens->in_mini_game()) << "closing the offer runs nothing";
     EXPECT_EQ(done_ + cancelled_, 0);
 
     Unlock(33);
-    msg_box_->PressButton(false);
+    ASSERT_TRUE(PressMsgBoxButton(harness_, "Image_unlock_minigame"));
     EXPECT_TRUE(screens->in_mini_game());
     screens->HandleMiniGameResult(0);
     EXPECT_EQ(cancelled_, 1);
     EXPECT_FALSE(Entry(63)->unlocked());
 
     Unlock(33);
-    msg_box_->PressButton(false);
+    ASSERT_TRUE(PressMsgBoxButton(harness_, "Image_unlock_minigame"));
     screens->HandleMiniGameResult(1);
     EXPECT_EQ(done_, 1);
     EXPECT_TRUE(Entry(63)->unlocked());

@@ -36,6 +36,7 @@
 #include "engine/ui/Layout.h"
 #include "support/GameFixture.h"
 #include "support/PetStage.h"
+#include "Implementary/Screen/GameScreen.h"
 #include "support/ViewFiles.h"
 
 namespace props_test {
@@ -196,7 +197,8 @@ protected:
         views->AddLayout(kViewGameMenu);
         views->AddLayout(kViewGameContent);
         frame_ = views->AddLayout(kViewFrameMenu)->logic_cast<FrameMenuView>();
-        scene_ = engine::Scene::create();
+        // A game screen: the views' delayed calls run on it.
+        scene_ = GameScreen::Create(5);
         engine::Director::getInstance()->runWithScene(scene_);
         harness_.step();
         GlobalSchedule::Start(0.0f, 0.0f);

@@ -4,6 +4,7 @@
 #include "Implementary/Screen/Msgbox/MsgBoxView.h"
 #include "Implementary/Screen/Play/ShopView.h"
 #include "PropWorldFixture.h"
+#include "support/MsgBoxFixture.h"
 #include "engine/actions/ActionInstant.h"
 
 namespace props_test {
@@ -46,7 +47,7 @@ protected:
 
 TEST_F(ToolGates, AVisibleLockBadgeTurnsTouchesIntoTheUnlockFlowUntilItIsPaid) {
     Build("[]");
-    MsgBoxView *box = ViewManager::SharedLayoutManager()->AddLayout(kViewMsgBox)->logic_cast<MsgBoxView>();
+    OpenMsgBox();
     ViewManager::SharedLayoutManager()->AddLayout(kViewShop);
     BindBoth(true);
     auto *badge = static_cast<engine::ui::ImageView *>(comb_->lock_node());
@@ -60,8 +61,8 @@ TEST_F(ToolGates, AVisibleLockBadgeTurnsTouchesIntoTheUnlockFlowUntilItIsPaid) {
     harness_.touchUp(Grip(comb_));
     EXPECT_EQ(State(comb_), GamePositiveObject::kStateActive);
     EXPECT_EQ(RuntimeInfo::SharedPropCollection()->cur_game_prop_, nullptr);
-    ASSERT_TRUE(box->shown()) << "the coin offer";
-    box->PressButton(false);
+    ASSERT_TRUE(MsgBoxShown()) << "the coin offer";
+    ASSERT_TRUE(PressMsgBoxButton(harness_, "Image_yes"));
     harness_.step(2);
     EXPECT_FALSE(badge->isVisible());
 
