@@ -432,6 +432,12 @@ private:
             ref("StaticMission", entry.first, "RandomId", "GameRandom", integer(mission, "RandomId"));
             ref("StaticMission", entry.first, "EconomyId", "StaticEconomy", integer(mission, "EconomyId"));
             refs("StaticMission", entry.first, "ResId", "StaticRes", {integer(mission, "ResId")});
+            // A "use a shop item" mission counts the item its first parameter names.
+            const std::vector<int> parm = list(string(mission, "Parm"));
+            if (integer(mission, "ProcessId") == 3) {
+                if (parm.empty()) report("StaticMission", entry.first, "Parm", "no shop item to use");
+                else ref("StaticMission", entry.first, "Parm", "StaticShop", parm[0]);
+            }
         }
         for (const auto &entry : rows("StaticPainting")) {
             const Json &painting = *entry.second;

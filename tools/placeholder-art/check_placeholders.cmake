@@ -1,10 +1,15 @@
-# Regenerates the placeholder images into OUTPUT and compares each with its committed copy under RESOURCES.
+# Regenerates the placeholder images, sheets and sounds into OUTPUT and compares each with its committed copy under RESOURCES.
 file(REMOVE_RECURSE ${OUTPUT})
 execute_process(COMMAND ${GENERATOR} ${LIST} ${OUTPUT} RESULT_VARIABLE status ERROR_VARIABLE errors OUTPUT_QUIET)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "the generator failed: ${errors}")
 endif()
-file(GLOB_RECURSE images RELATIVE ${OUTPUT} ${OUTPUT}/*.png)
+execute_process(COMMAND ${SOUNDS} ${RESOURCES}/data/Audio.json ${OUTPUT} RESULT_VARIABLE status ERROR_VARIABLE errors
+                OUTPUT_QUIET)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the sound generator failed: ${errors}")
+endif()
+file(GLOB_RECURSE images RELATIVE ${OUTPUT} ${OUTPUT}/*)
 foreach(image ${images})
   if(NOT EXISTS ${RESOURCES}/${image})
     message(FATAL_ERROR "${image} is listed but not committed under Resources/ (regenerate with the placeholders target)")

@@ -5,7 +5,9 @@
 //   make-placeholders LIST OUTPUT_DIR
 //
 // Each line of LIST: PATH WIDTH HEIGHT KIND LABEL... ('#' starts a comment). PATH is relative to
-// OUTPUT_DIR; KIND is one of pet, tool, dirt, good, button, panel, background.
+// OUTPUT_DIR; KIND is one of pet, tool, dirt, good, button, panel, background. A PATH of the form
+// SHEET.plist:FRAME.png makes the image a frame of that sprite sheet: the sheet's frames are packed in
+// rows into SHEET.png beside it, and SHEET.plist lists them.
 #include <png.h>
 
 #include <cctype>
@@ -14,6 +16,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -81,6 +84,16 @@ class Picture {
 public:
     Picture(int width, int height)
         : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height) {}
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    // Copies another picture in with its top-left corner at (left, top).
+    void blit(const Picture &other, int left, int top) {
+        for (int y = 0; y < other.height_; ++y)
+            for (int x = 0; x < other.width_; ++x)
+                set(left + x, top + y, other.pixels_[static_cast<size_t>(y) * other.width_ + x]);
+    }
 
     void set(int x, int y, Rgba colour) {
         if (x >= 0 && y >= 0 && x < width_ && y < height_)
@@ -182,12 +195,64 @@ const Kind *kindNamed(const std::string &name) {
     return nullptr;
 }
 
+bool endsWith(const std::string &text, const std::string &end) {
+    return text.size() > end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
 // Relative, without "..": the list cannot write outside the output folder.
 bool isSafePath(const std::string &path) {
     if (path.empty() || path[0] == '/') return false;
     for (const auto &part : std::filesystem::path(path))
         if (part == "..") return false;
-    return path.size() > 4 && path.compare(path.size() - 4, 4, ".png") == 0;
+    return true;
+}
+
+struct Frame {
+    std::string name;
+    Picture picture;
+};
+
+bool makeFolderFor(const std::string &path) {
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+    return true;
+}
+
+// Packs the frames in rows (in list order) at most 1024 pixels wide and writes the sheet's image and
+// its frame list.
+bool writeSheet(const std::string &output, const std::string &sheet, const std::vector<Frame> &frames) {
+    const int kMaxWidth = 1024;
+    std::vector<std::pair<int, int>> places;
+    int x = 0, y = 0, row_height = 0, width = 0;
+    for (const Frame &frame : frames) {
+        if (x > 0 && x + frame.picture.width() > kMaxWidth) {
+            x = 0;
+            y += row_height + 2;
+            row_height = 0;
+        }
+        places.emplace_back(x, y);
+        x += frame.picture.width() + 2;
+        width = std::max(width, x - 2);
+        row_height = std::max(row_height, frame.picture.height());
+    }
+    Picture atlas(std::max(width, 1), std::max(y + row_height, 1));
+    const std::string texture = std::filesystem::path(sheet).stem().string() + ".png";
+    std::string list = "{\"format\": \"spritesheet\", \"texture\": \"" + texture + "\", \"frames\": {";
+    for (size_t i = 0; i < frames.size(); ++i) {
+        atlas.blit(frames[i].picture, places[i].first, places[i].second);
+        list += std::string(i ? "," : "") + "\n  \"" + frames[i].name + "\": {\"rect\": [" +
+                std::to_string(places[i].first) + ", " + std::to_string(places[i].second) + ", " +
+                std::to_string(frames[i].picture.width()) + ", " +
+                std::to_string(frames[i].picture.height()) + "]}";
+    }
+    list += "\n}}\n";
+    const std::string sheet_path = output + "/" + sheet;
+    makeFolderFor(sheet_path);
+    std::ofstream out(sheet_path, std::ios::binary | std::ios::trunc);
+    out << list;
+    out.close();
+    const std::string image = std::filesystem::path(sheet_path).parent_path().string() + "/" + texture;
+    return out.good() && atlas.save(image);
 }
 
 }  // namespace
@@ -204,6 +269,7 @@ int main(int argc, char **argv) {
     }
     const std::string output = argv[2];
     int written = 0, line_number = 0;
+    std::map<std::string, std::vector<Frame>> sheets;
     for (std::string line; std::getline(list, line);) {
         ++line_number;
         size_t hash = line.find('#');
@@ -217,25 +283,43 @@ int main(int argc, char **argv) {
         label.erase(0, label.find_first_not_of(" \t"));
         label.erase(label.find_last_not_of(" \t\r") + 1);
         const Kind *kind = kindNamed(kind_name);
-        if (!isSafePath(path) || width <= 0 || height <= 0 || width > 4096 || height > 4096 || !kind) {
+        const size_t colon = path.find(':');
+        const std::string sheet = colon == std::string::npos ? "" : path.substr(0, colon);
+        const std::string frame = colon == std::string::npos ? "" : path.substr(colon + 1);
+        const bool path_ok = colon == std::string::npos
+                                 ? isSafePath(path) && endsWith(path, ".png")
+                                 : isSafePath(sheet) && endsWith(sheet, ".plist") &&
+                                       endsWith(frame, ".png") &&
+                                       frame.find_first_of("\"\\/") == std::string::npos;
+        if (!path_ok || width <= 0 || height <= 0 || width > 4096 || height > 4096 || !kind) {
             std::fprintf(stderr,
                          "%s:%d: expected PATH.png WIDTH HEIGHT KIND LABEL (kinds: pet, tool, dirt, good, "
                          "button, panel, background)\n",
                          argv[1], line_number);
             return 1;
         }
-        const std::string target = output + "/" + path;
-        std::error_code ignored;
-        std::filesystem::create_directories(std::filesystem::path(target).parent_path(), ignored);
         Picture picture(width, height);
         picture.drawShape(*kind);
         picture.drawLabel(label);
+        if (!sheet.empty()) {
+            sheets[sheet].push_back(Frame{frame, picture});
+            continue;
+        }
+        const std::string target = output + "/" + path;
+        makeFolderFor(target);
         if (!picture.save(target)) {
             std::fprintf(stderr, "make-placeholders: cannot write %s\n", target.c_str());
             return 1;
         }
         ++written;
     }
-    std::printf("make-placeholders: wrote %d images under %s\n", written, output.c_str());
+    for (const auto &sheet : sheets) {
+        if (!writeSheet(output, sheet.first, sheet.second)) {
+            std::fprintf(stderr, "make-placeholders: cannot write the sheet %s\n", sheet.first.c_str());
+            return 1;
+        }
+        ++written;
+    }
+    std::printf("make-placeholders: wrote %d images and sheets under %s\n", written, output.c_str());
     return 0;
 }

@@ -252,12 +252,13 @@ TEST_F(ProgressionTablesTest, TheShippedSampleDataHoldsConsistentWorldRows) {
     EXPECT_EQ(goods->static_goods().size(), 6u);
     EXPECT_EQ(roles->static_roles().size(), 4u);
     EXPECT_EQ(randoms()->game_random_tbl().size(), 6u);
-    EXPECT_FALSE(monsters->static_monsters().empty());
-    EXPECT_FALSE(props->static_props().empty());
-    EXPECT_FALSE(StaticRewardTbl::SharedStaticRewardTbl()->static_reward_tbl().empty());
-    EXPECT_FALSE(economy()->static_economy_tbl().empty());
-    EXPECT_FALSE(missions()->static_mission_tbl().empty());
-    EXPECT_FALSE(paintings()->static_paintings().empty());
+    // Every row the game names; the references between them are followed by the data check.
+    EXPECT_EQ(monsters->static_monsters().size(), 78u);
+    EXPECT_EQ(props->static_props().size(), 16u);
+    EXPECT_EQ(StaticRewardTbl::SharedStaticRewardTbl()->static_reward_tbl().size(), 19u);
+    EXPECT_EQ(economy()->static_economy_tbl().size(), 104u);
+    EXPECT_EQ(missions()->static_mission_tbl().size(), 52u);
+    EXPECT_EQ(paintings()->static_paintings().size(), 6u);
     EXPECT_FALSE(colors()->static_painting_colors().empty());
     EXPECT_TRUE(rooms()->static_rooms().empty());
 

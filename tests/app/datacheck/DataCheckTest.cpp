@@ -51,6 +51,8 @@ const BrokenCopy kBrokenCopies[] = {
      "StaticShop row 10 column EconomyID: no StaticEconomy row 9999"},
     {"an id inside an event list", "data/StaticProp.json", "[{4,1,2,3,13}]", "[{4,1,2,3,913}]",
      "StaticProp row 1 column Targets: no StaticMonster row 913"},
+    {"a mission's shop item", "data/StaticMission.json", "\"Parm\": \"{10,1}\"", "\"Parm\": \"{9999,1}\"",
+     "StaticMission row 5 column Parm: no StaticShop row 9999"},
     {"a load list", "data/StaticView.json", "\"Load\": \"{11,12}\"", "\"Load\": \"{11,12,9999}\"",
      "StaticView row 5 column Load: no LoadRes row 9999"},
     {"a file a row names", "ui/bg640x960/bg_home.png", "", "",
