@@ -34,6 +34,13 @@ std::vector<std::string> added(std::vector<std::string> before, std::vector<std:
     return out;
 }
 
+TEST(DataCheck, ShippedDataHasNoBrokenReference) {
+    std::vector<std::string> broken = CheckData(PET_RESOURCES_PATH);
+    std::string all;
+    for (const std::string &line : broken) all += line + "\n";
+    EXPECT_TRUE(broken.empty()) << all;
+}
+
 struct BrokenCopy {
     const char *what;
     const char *file;  // under the resource folder
