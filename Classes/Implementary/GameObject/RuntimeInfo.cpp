@@ -11,7 +11,10 @@
 #include "Implementary/GameObject/Prop/GameProp.h"
 #include "Implementary/GameObject/Role/ERoleFsmState.h"
 #include "Implementary/GameObject/Role/GameRole.h"
+#include "Implementary/Screen/Menu/GameSelectView.h"
+#include "Implementary/Screen/Play/Game/GameMenu.h"
 #include "Implementary/Screen/ScreenManager.h"
+#include "Implementary/Screen/ViewManager.h"
 #include "Shared/Tools/FailedCheck.h"
 #include "Shared/Tools/Fsm.h"
 #include "Shared/Tools/FsmScheduler.h"
@@ -107,6 +110,17 @@ void RuntimeInfo::ResumeGame() {
 
 bool RuntimeInfo::IsGameSelectScreen() const {
     return ScreenManager::SharedSceneManager()->running_screen_id() == kGameSelectScreen;
+}
+
+void RuntimeInfo::HandleUnlockEffect(const int &shop_item) {
+    ViewManager *views = ViewManager::SharedLayoutManager();
+    ViewLogic *logic = nullptr;
+    if (IsGameSelectScreen()) {
+        logic = views->logic_cast<GameSelectView>(kViewGameSelect);
+    } else if (IsGamePlayScreen()) {
+        logic = views->logic_cast<GameMenu>(kViewGameMenu);
+    }
+    if (logic) logic->HandleUnlock(shop_item);
 }
 
 bool RuntimeInfo::IsGamePlayScreen() const {

@@ -43,6 +43,9 @@ public:
     void Clear();
     // The saved economy's reset; the play views call it when they close or reset.
     void Reset();
+    // A freshly unlocked shop item reaches the pet selection's logic on its screen and the tool
+    // menu's on the play screen; anywhere else nothing.
+    void HandleUnlockEffect(const int &shop_item);
     // The application went to the background / came back.
     void PauseGame();
     void ResumeGame();

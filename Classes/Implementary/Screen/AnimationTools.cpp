@@ -1,7 +1,10 @@
 #include "Implementary/Screen/AnimationTools.h"
 
+#include <memory>
+
 #include "Implementary/Data/Static/AniTbl.h"
 #include "Implementary/Data/Static/ParticleTbl.h"
+#include "Implementary/Screen/ViewManager.h"
 #include "Shared/Tools/FailedCheck.h"
 #include "engine/anim/Armature.h"
 #include "engine/anim/ArmatureAnimation.h"
@@ -13,6 +16,7 @@
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Timeline.h"
 
 namespace {
 
@@ -277,4 +281,40 @@ Particle *AnimationTools::RemoveParticle(int particle_id, engine::Node *parent) 
     }
     if (engine::Node *old = parent->getChildByName(row->name())) parent->removeChild(old, true);
     return row;
+}
+
+// --- editor timeline actions of views ---
+
+engine::ui::Timeline *AnimationTools::GetUIAnimation(int view_id, const std::string &name) {
+    ViewManager *views = ViewManager::SharedLayoutManager();
+    const EViewId id = static_cast<EViewId>(view_id);
+    const std::string path = views->GetLayerFilePath(id);
+    View *view = views->GetLayout(id);
+    if (path.empty() || !view || !view->action()) return nullptr;
+    return view->action()->isAnimationInfoExists(name) ? view->action() : nullptr;
+}
+
+void AnimationTools::StopUIAnimation(int view_id, const std::string &name) {
+    engine::ui::Timeline *timeline = GetUIAnimation(view_id, name);
+    View *view = ViewManager::SharedLayoutManager()->GetLayout(static_cast<EViewId>(view_id));
+    if (timeline && view->ui()) view->ui()->stopAction(timeline);
+}
+
+void AnimationTools::PlayUIAnimation(int view_id, const std::string &name, engine::SEL_CallFunc selector,
+                                     engine::Ref *target) {
+    engine::ui::Timeline *timeline = GetUIAnimation(view_id, name);
+    View *view = ViewManager::SharedLayoutManager()->GetLayout(static_cast<EViewId>(view_id));
+    if (!timeline || !view->ui()) return;
+    engine::Ref *callee = target ? target : this;
+    if (selector) {
+        // Held by the timeline, which the view keeps: the callee stays while the callback may run.
+        callee->retain();
+        std::shared_ptr<engine::Ref> held(callee, [](engine::Ref *ref) { ref->release(); });
+        timeline->setAnimationEndCallFunc(name, [held, selector]() { (held.get()->*selector)(); });
+    } else {
+        timeline->setAnimationEndCallFunc(name, nullptr);
+    }
+    view->ui()->stopAction(timeline);
+    view->ui()->runAction(timeline);
+    timeline->play(name, false);
 }

@@ -5,6 +5,7 @@
 // start, stop, pause, seek and query. One heap instance, made on first use and purged at shutdown.
 #include <string>
 
+#include "engine/actions/ActionInstant.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Vec2.h"
 
@@ -15,7 +16,8 @@ class ParticleSystem;
 class Sprite;
 namespace ui {
 class ImageView;
-}
+class Timeline;
+}  // namespace ui
 }  // namespace engine
 
 class Particle;
@@ -74,6 +76,15 @@ public:
                                         bool replace);
     // Removes the parent's child named after the row, when there is one; answers the row.
     Particle *RemoveParticle(int particle_id, engine::Node *parent);
+
+    // Editor timeline actions of views: the live view's timeline, when its layout is the view's
+    // layout file and the timeline has an animation of that name; null otherwise.
+    engine::ui::Timeline *GetUIAnimation(int view_id, const std::string &name);
+    void StopUIAnimation(int view_id, const std::string &name);
+    // Plays the named animation on the view's root; at its end the member function runs on the
+    // target, these tools when the target is null. A missing animation does nothing.
+    void PlayUIAnimation(int view_id, const std::string &name, engine::SEL_CallFunc selector,
+                         engine::Ref *target = nullptr);
 
 private:
     AnimationTools() = default;

@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
+#include "engine/scene/Node.h"
 
 FitResolution *FitResolution::s_instance_ = nullptr;
 
@@ -45,10 +46,94 @@ void FitResolution::InitResolutionInfo() {
     PlatformInterface::SharedPlatformInterface()->InitGameScreenSize(design);
 }
 
-engine::Vec2 FitResolution::GetResolutionScale() const {
+engine::Size FitResolution::DesignSize() const {
     engine::GLView *view = engine::Director::getInstance()->getOpenGLView();
-    if (!view || editor_resolution_.width <= 0.0f || editor_resolution_.height <= 0.0f)
+    return view ? view->getDesignResolutionSize() : editor_resolution_;
+}
+
+engine::Vec2 FitResolution::GetResolutionScale() const {
+    if (editor_resolution_.width <= 0.0f || editor_resolution_.height <= 0.0f)
         return engine::Vec2(1.0f, 1.0f);
-    const engine::Size design = view->getDesignResolutionSize();
+    const engine::Size design = DesignSize();
     return engine::Vec2(design.width / editor_resolution_.width, design.height / editor_resolution_.height);
 }
+
+void FitResolution::FitNodeResolutionScale(engine::Node *node) {
+    if (!node) return;
+    const engine::Vec2 scale = GetResolutionScale();
+    node->setScaleX(scale.x);
+    node->setScaleY(scale.y);
+}
+
+void FitResolution::FitNodeScaleForEdit(engine::Node *node) {
+    if (!node || editor_resolution_.width <= 0.0f || editor_resolution_.height <= 0.0f) return;
+    const engine::Size design = DesignSize();
+    node->setScaleX(design.width / editor_resolution_.width);
+    node->setScaleY(design.height / editor_resolution_.height);
+}
+
+float FitResolution::Refit(FitType type, float c, float e, float d) {
+    switch (type) {
+        case kFitScale:
+            return e > 0.0f ? c * (d / e) : c;
+        case kFitCentre:
+            return d / 2.0f - (e / 2.0f - c);
+        case kFitTop:
+        case kFitRight:
+            return d - (e - c);
+        default:
+            return c;
+    }
+}
+
+void FitResolution::FitNodeHorizontalRelativeEditor(engine::Node *node, FitType type, float x) {
+    if (!node) return;
+    // Type 3 belongs to the vertical axis: across it leaves x as laid out.
+    const FitType fit = type == kFitTop ? 0 : type;
+    node->setPositionX(Refit(fit, x, editor_resolution_.width, DesignSize().width));
+}
+
+void FitResolution::FitNodeVerticalRelativeEditor(engine::Node *node, FitType type, float y) {
+    if (!node) return;
+    const FitType fit = type == kFitRight ? 0 : type;
+    node->setPositionY(Refit(fit, y, editor_resolution_.height, DesignSize().height));
+}
+
+void FitResolution::FitNodeRelativeEditor(engine::Node *node, FitType horizontal, FitType vertical,
+                                          const engine::Vec2 &point) {
+    FitNodeHorizontalRelativeEditor(node, horizontal, point.x);
+    FitNodeVerticalRelativeEditor(node, vertical, point.y);
+}
+
+void FitResolution::FitNodeRelativeEditor(engine::Node *node, FitType horizontal, FitType vertical) {
+    if (!node) return;
+    FitNodeRelativeEditor(node, horizontal, vertical, node->getPosition());
+}
+
+void FitResolution::FitNodeHorizontalRelativeEditorInWord(engine::Node *node, FitType type, float x) {
+    if (!node || !node->getParent()) return;
+    const FitType fit = type == kFitTop ? 0 : type;
+    const float world_x = Refit(fit, x, editor_resolution_.width, DesignSize().width);
+    node->setPositionX(node->getParent()->convertToNodeSpaceAR(engine::Vec2(world_x, 0.0f)).x);
+}
+
+void FitResolution::FitNodeVerticalRelativeEditorInWord(engine::Node *node, FitType type, float y) {
+    if (!node || !node->getParent()) return;
+    const FitType fit = type == kFitRight ? 0 : type;
+    const float world_y = Refit(fit, y, editor_resolution_.height, DesignSize().height);
+    node->setPositionY(node->getParent()->convertToNodeSpaceAR(engine::Vec2(0.0f, world_y)).y);
+}
+
+void FitResolution::FitNodeRelativeEditorInWorld(engine::Node *node, FitType horizontal, FitType vertical,
+                                                 const engine::Vec2 &world_point) {
+    if (!node || !node->getParent()) return;
+    FitNodeHorizontalRelativeEditorInWord(node, horizontal, world_point.x);
+    FitNodeVerticalRelativeEditorInWord(node, vertical, world_point.y);
+}
+
+void FitResolution::FitNodeRelativeEditorInWorld(engine::Node *node, FitType horizontal, FitType vertical) {
+    if (!node || !node->getParent()) return;
+    FitNodeRelativeEditorInWorld(node, horizontal, vertical, node->convertToWorldSpaceAR(engine::Vec2::ZERO));
+}
+
+void FitResolution::FitNode(engine::Node *, FitType, FitType) {}

@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "Implementary/Data/ConfigManager.h"
+#include "Implementary/GameObject/RuntimeInfo.h"
+#include "Implementary/Screen/AnimationTools.h"
 #include "Implementary/Screen/GameScreen.h"
+#include "Implementary/Screen/ScreenManager.h"
 #include "Implementary/Screen/ViewManager.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Director.h"
@@ -336,6 +339,59 @@ TEST_F(ViewButtonTest, LiftingOutsideNeitherSoundsLocksNorCallsBack) {
     EXPECT_FALSE(screen_->ui_locked());
     EXPECT_FLOAT_EQ(button_->getScaleX(), 2.0f);
     EXPECT_FLOAT_EQ(button_->getScaleY(), 0.5f);
+}
+
+}  // namespace
+
+namespace {
+
+// --- timeline animations of views, and unlocks reaching the views ---
+
+TEST_F(ViewFrameworkTest, AViewsNamedTimelineAnimationPlaysAndCallsBackAtItsEnd) {
+    Launch(ViewFiles().Layout(5, ViewFiles::Panel("", R"({ "name": "aniIn", "start": 0, "end": 30 })")));
+    engine::Node *root = OnScreen(5);
+    AnimationTools *tools = AnimationTools::SharedAnimationTools();
+    EXPECT_EQ(tools->GetUIAnimation(5, "aniIn"), views()->GetLayout(kViewHomePage)->action());
+    EXPECT_EQ(tools->GetUIAnimation(5, "aniOut"), nullptr);
+    EXPECT_EQ(tools->GetUIAnimation(6, "aniIn"), nullptr) << "not live";
+
+    tools->PlayUIAnimation(5, "aniOut", engine::callfunc_selector(&RecordingView::Done), Logic(5));
+    EXPECT_EQ(root->getNumberOfRunningActions(), 0u);
+    tools->PlayUIAnimation(5, "aniIn", engine::callfunc_selector(&RecordingView::Done), Logic(5));
+    harness_.advance(0.4);
+    EXPECT_EQ(recorder_.Count(5, "Done"), 0u);
+    harness_.advance(0.2);
+    EXPECT_EQ(recorder_.Count(5, "Done"), 1u);
+
+    tools->PlayUIAnimation(5, "aniIn", engine::callfunc_selector(&RecordingView::Done), Logic(5));
+    harness_.advance(0.2);
+    tools->StopUIAnimation(5, "aniIn");
+    harness_.advance(1.0);
+    EXPECT_EQ(recorder_.Count(5, "Done"), 1u) << "stopped before its end";
+    views()->RemoveLayout(kViewHomePage);  // the timeline lets go of its callback's target
+}
+
+class UnlockEffectTest : public GameFixture {};
+
+TEST_F(UnlockEffectTest, AnUnlockReachesThePetSelectionAndTheToolMenuOnTheirOwnScreens) {
+    files_.WriteGameData();
+    ViewFiles().Write(files_);
+    ASSERT_TRUE(ConfigManager::SharedConfigManager()->LoadConfig());
+    ViewManager::SharedLayoutManager()->AddLayout(kViewGameSelect);
+    ViewManager::SharedLayoutManager()->AddLayout(kViewGameMenu);
+    struct Case {
+        int screen;
+        size_t select, menu;
+    } cases[] = {{3, 0, 0}, {4, 1, 0}, {5, 0, 1}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.screen);
+        engine::Log::clear();
+        ScreenManager::SharedSceneManager()->set_running_screen_id(c.screen);
+        RuntimeInfo::SharedRuntimeInfo()->HandleUnlockEffect(42);
+        EXPECT_EQ(GameLines("GameSelectView::HandleUnlock 42").size(), c.select);
+        EXPECT_EQ(GameLines("GameMenu::HandleUnlock 42").size(), c.menu);
+    }
+    ScreenManager::SharedSceneManager()->set_running_screen_id(0);
 }
 
 }  // namespace

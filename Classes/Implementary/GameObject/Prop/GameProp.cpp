@@ -23,6 +23,7 @@
 #include "Shared/Tools/FailedCheck.h"
 #include "Shared/Tools/Fsm.h"
 #include "Shared/Tools/PlatformInterface.h"
+#include "Shared/Tools/ShaderCollection.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/anim/Armature.h"
 #include "engine/core/Director.h"
@@ -842,11 +843,13 @@ engine::Node *GameProp::LinkedPropNode() const {
 }
 
 void GameProp::LockProp() {
-    if (engine::Node *node = LinkedPropNode()) Tint(node, kGreyOpacity, kGreyTone);
+    if (engine::Node *node = LinkedPropNode())
+        ShaderCollection::SharedShaderCollection()->SetGreyShader(node);
 }
 
 void GameProp::UnlockProp() {
-    if (engine::Node *node = LinkedPropNode()) Tint(node, 255, 255);
+    if (engine::Node *node = LinkedPropNode())
+        ShaderCollection::SharedShaderCollection()->SetSpriteShader(node);
 }
 
 // ---- lifecycle -------------------------------------------------------------------------------------

@@ -7,3 +7,7 @@ void GameSelectView::onGameSelectHandle(const EGameRoleType &type) {
     engine::Log::debug(kGameLogTag, "GameSelectView::onGameSelectHandle %d", static_cast<int>(type));
     last_selected_ = type;
 }
+
+void GameSelectView::HandleUnlock(const int &shop_item) {
+    engine::Log::debug(kGameLogTag, "GameSelectView::HandleUnlock %d", shop_item);
+}

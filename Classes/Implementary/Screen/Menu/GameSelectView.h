@@ -12,6 +12,7 @@ public:
     explicit GameSelectView(EViewId id) : ViewLogic(id) {}
 
     void RefreshData() override { selection_started_ = false; }
+    void HandleUnlock(const int &shop_item) override;
 
     // The pet of that type was chosen.
     void onGameSelectHandle(const EGameRoleType &type);

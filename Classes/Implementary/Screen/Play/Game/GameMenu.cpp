@@ -69,6 +69,10 @@ void GameMenu::dressup_enter(BaseState *) {
     Record("GameMenu::dressup_enter");
 }
 
+void GameMenu::HandleUnlock(const int &shop_item) {
+    engine::Log::debug(kGameLogTag, "GameMenu::HandleUnlock %d", shop_item);
+}
+
 void GameMenu::ItemOnTouch() {
     Record("GameMenu::ItemOnTouch");
 }

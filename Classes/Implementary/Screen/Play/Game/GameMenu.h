@@ -37,6 +37,7 @@ public:
     void Close() override;
     void Dispose() override;
     void Reset() override;
+    void HandleUnlock(const int &shop_item) override;
 
     // A prop or toy is dragged / was released.
     void ItemOnTouch();
