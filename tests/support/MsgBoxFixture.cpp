@@ -24,8 +24,9 @@ std::string Node(const std::string &type, const std::string &name, const std::st
 std::string Image(const std::string &name, int x, int y, int w, int h, const std::string &children = "",
                   const std::string &extra = "") {
     return Node("ImageView", name,
-                "\"position\": [" + std::to_string(x) + ", " + std::to_string(y) + "], \"anchor\": [0.5, 0.5], " +
-                    "\"size\": [" + std::to_string(w) + ", " + std::to_string(h) + "]" + extra,
+                "\"position\": [" + std::to_string(x) + ", " + std::to_string(y) +
+                    "], \"anchor\": [0.5, 0.5], " + "\"size\": [" + std::to_string(w) + ", " +
+                    std::to_string(h) + "]" + extra,
                 children);
 }
 
@@ -40,34 +41,40 @@ std::string Label(const std::string &name) {
 }  // namespace
 
 std::string MsgBoxLayout() {
-    const std::string bg_titles = Image("Image_fg", 250, 360, 300, 60) + "," + Image("Image_fg_unlock", 250, 360, 300, 60) +
-                                  "," + Image("Image_fg_coming_soon", 250, 360, 300, 60);
+    const std::string bg_titles = Image("Image_fg", 250, 360, 300, 60) + "," +
+                                  Image("Image_fg_unlock", 250, 360, 300, 60) + "," +
+                                  Image("Image_fg_coming_soon", 250, 360, 300, 60);
     const std::string board_children =
         Image("Image_bg", 250, 200, 500, 400, bg_titles) + "," +
         Image("Image_bg_comming", 250, 200, 500, 400, Image("fg_comming", 250, 360, 300, 60)) + "," +
         Image("Image_bg_unlock", 250, 200, 500, 400, Image("Image_fg_unlock", 250, 360, 300, 60)) + "," +
-        Button("Image_ok", 250, 60, 160, 70) + "," + Button("Image_ok_comming_soon", 250, 60, 160, 70) + "," +
-        Button("Image_yes", 130, 60, 160, 70) + "," + Button("Image_no", 370, 60, 160, 70) + "," +
+        Button("Image_ok", 250, 60, 160, 70) + "," +
+        Image("Image_ok_comming_soon", 250, 60, 160, 70, "", ", \"touchEnabled\": true, \"visible\": false") +
+        "," + Button("Image_yes", 130, 60, 160, 70) + "," + Button("Image_no", 370, 60, 160, 70) + "," +
         Button("Image_close", 470, 370, 60, 60) + "," + Button("Image_unlock_rate", 250, 80, 200, 80) + "," +
-        Button("Image_unlock_video", 250, 80, 200, 80) + "," + Button("Image_unlock_minigame", 250, 80, 200, 80) +
-        "," + Button("Image_unlock_coin", 250, 80, 200, 80, Label("BitmapFontLabel_coin")) + "," +
+        Button("Image_unlock_video", 250, 80, 200, 80) + "," +
+        Button("Image_unlock_minigame", 250, 80, 200, 80) + "," +
+        Button("Image_unlock_coin", 250, 80, 200, 80, Label("BitmapFontLabel_coin")) + "," +
         Node("Text", "Text_content",
              "\"text\": \"\", \"fontSize\": 28, \"position\": [250, 220], \"anchor\": [0.5, 0.5], "
              "\"size\": [440, 120]") +
-        "," + Node("Node", "Node_rate", "\"position\": [250, 300]") + "," + Image("Image_icon", 250, 230, 102, 88) +
-        "," + Image("Image_coin_get", 250, 220, 300, 120, Label("BitmapFontLabel_coin")) + "," +
-        Image("Image_coming_soon", 250, 230, 300, 200) + "," + Image("Image_jisaw", 160, 230, 150, 150) + "," +
-        Image("Image_bisai", 340, 230, 150, 150);
+        "," + Node("Node", "Node_rate", "\"position\": [250, 300]") + "," +
+        Image("Image_icon", 250, 230, 102, 88) + "," +
+        Image("Image_coin_get", 250, 220, 300, 120, Label("BitmapFontLabel_coin")) + "," +
+        Image("Image_coming_soon", 250, 230, 300, 200) + "," + Image("Image_jisaw", 160, 230, 150, 150) +
+        "," + Image("Image_bisai", 340, 230, 150, 150);
     const std::string panel_bg = Node(
         "Layout", "Panel_bg",
         "\"size\": [640, 960], \"touchEnabled\": true, \"backgroundColor\": [0, 0, 0, 150]",
-        Node("Layout", "Panel_board", "\"size\": [500, 400], \"position\": [320, 560], \"anchor\": [0.5, 0.5]",
-             board_children) +
-            "," + Node("Layout", "Panel_ad", "\"size\": [405, 316], \"position\": [117, 40], \"visible\": false"));
+        Node("Layout", "Panel_board",
+             "\"size\": [500, 400], \"position\": [320, 560], \"anchor\": [0.5, 0.5]", board_children) +
+            "," +
+            Node("Layout", "Panel_ad", "\"size\": [405, 316], \"position\": [117, 40], \"visible\": false"));
     return R"({ "format": "layout", "size": [640, 960],
   "root": { "type": "Layout", "name": "root", "size": [640, 960], "children": [)" +
            panel_bg + R"(] },
-  "timeline": { "fps": 60, "duration": 60, "animations": [] } })" + "\n";
+  "timeline": { "fps": 60, "duration": 60, "animations": [] } })" +
+           "\n";
 }
 
 bool PressMsgBoxButton(engine::Harness &harness, const std::string &button) {
