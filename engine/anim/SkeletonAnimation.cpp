@@ -379,9 +379,9 @@ void SkeletonAnimation::draw(Renderer * /*renderer*/, const AffineTransform &tra
         const Color4F &tint = slot->color;
         Rasterizer::TexturedQuad quad;
         quad.transform = transform.concat(slot->getBone()->getWorldTransform())
-                             .concat(SkeletonBone::localTransform(attachment->getX(), attachment->getY(),
-                                                                  attachment->getRotation(), attachment->getScaleX(),
-                                                                  attachment->getScaleY()));
+                             .concat(SkeletonBone::localTransform(
+                                 attachment->getX(), attachment->getY(), attachment->getRotation(),
+                                 attachment->getScaleX(), attachment->getScaleY()));
         const float w = attachment->getWidth(), h = attachment->getHeight();
         quad.quad = Rect(-w * 0.5f, -h * 0.5f, w, h);
         quad.texture = texture;

@@ -53,8 +53,15 @@ std::vector<char32_t> decode(const std::string &text) {
     std::vector<char32_t> out;
     for (size_t i = 0; i < text.size();) {
         const unsigned char lead = static_cast<unsigned char>(text[i]);
-        size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-        char32_t code = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
+        size_t length = lead < 0x80           ? 1
+                        : (lead >> 5) == 0x6  ? 2
+                        : (lead >> 4) == 0xE  ? 3
+                        : (lead >> 3) == 0x1E ? 4
+                                              : 0;
+        char32_t code = length == 1   ? lead
+                        : length == 2 ? lead & 0x1F
+                        : length == 3 ? lead & 0x0F
+                                      : lead & 0x07;
         bool ok = length > 0 && i + length <= text.size();
         for (size_t k = 1; ok && k < length; ++k) {
             const unsigned char next = static_cast<unsigned char>(text[i + k]);
@@ -159,7 +166,8 @@ void TextPicture::draw(const std::string &text, float font_size, TextHAlignment 
                        const AffineTransform &transform) {
     Rasterizer *target = Rasterizer::current();
     if (!target || text.empty()) return;
-    const std::string key = std::to_string(font_size) + "|" + std::to_string(static_cast<int>(h)) + "|" + text;
+    const std::string key =
+        std::to_string(font_size) + "|" + std::to_string(static_cast<int>(h)) + "|" + text;
     if (key != key_) {
         key_ = key;
         safeRelease(glyphs_);
@@ -170,7 +178,8 @@ void TextPicture::draw(const std::string &text, float font_size, TextHAlignment 
         }
     }
     if (!glyphs_) return;
-    const float w = static_cast<float>(glyphs_->getPixelsWide()), height = static_cast<float>(glyphs_->getPixelsHigh());
+    const float w = static_cast<float>(glyphs_->getPixelsWide()),
+                height = static_cast<float>(glyphs_->getPixelsHigh());
     float x = 0.0f, y = box.height - height;
     if (h == TextHAlignment::CENTER) x = (box.width - w) * 0.5f;
     if (h == TextHAlignment::RIGHT) x = box.width - w;

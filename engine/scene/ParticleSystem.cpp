@@ -48,7 +48,8 @@ bool readNumbers(const rapidjson::Value &doc, const char *key, double *out, rapi
     const rapidjson::Value &list = *found;
     if (!list.IsArray() || list.Size() < low || list.Size() > high) return false;
     for (rapidjson::SizeType i = 0; i < list.Size(); ++i) {
-        if (!list[i].IsNumber() || !std::isfinite(list[i].GetDouble()) || std::fabs(list[i].GetDouble()) > kLimit)
+        if (!list[i].IsNumber() || !std::isfinite(list[i].GetDouble()) ||
+            std::fabs(list[i].GetDouble()) > kLimit)
             return false;
         out[i] = list[i].GetDouble();
     }
@@ -86,8 +87,8 @@ bool ParticleSystem::readLook(const rapidjson::Value &doc) {
     bool ok = readNumber(doc, "startSize", &size) && size >= 0.0 && readNumber(doc, "endSize", &end_size) &&
               readNumber(doc, "speed", &speed) && readNumber(doc, "angle", &angle) &&
               readNumber(doc, "angleVariance", &variance) && variance >= 0.0 &&
-              readNumbers(doc, "gravity", gravity, 2, 2) && readNumbers(doc, "sourceVariance", source, 2, 2) &&
-              source[0] >= 0.0 && source[1] >= 0.0;
+              readNumbers(doc, "gravity", gravity, 2, 2) &&
+              readNumbers(doc, "sourceVariance", source, 2, 2) && source[0] >= 0.0 && source[1] >= 0.0;
     if (!ok) return false;
     start_size_ = static_cast<float>(size);
     end_size_ = end_size < 0.0 ? start_size_ : static_cast<float>(end_size);
@@ -116,10 +117,10 @@ void ParticleSystem::draw(Renderer * /*renderer*/, const AffineTransform &transf
         double sine = 0.0, cosine = 1.0;
         sinCosDegrees(angle_ + angle_variance_ * (unitNoise(id, 0) * 2.0f - 1.0f), sine, cosine);
         const float t = static_cast<float>(age);
-        const Vec2 at(source_variance_.x * (unitNoise(id, 1) * 2.0f - 1.0f) + static_cast<float>(cosine) * speed_ * t +
-                          0.5f * gravity_.x * t * t,
-                      source_variance_.y * (unitNoise(id, 2) * 2.0f - 1.0f) + static_cast<float>(sine) * speed_ * t +
-                          0.5f * gravity_.y * t * t);
+        const Vec2 at(source_variance_.x * (unitNoise(id, 1) * 2.0f - 1.0f) +
+                          static_cast<float>(cosine) * speed_ * t + 0.5f * gravity_.x * t * t,
+                      source_variance_.y * (unitNoise(id, 2) * 2.0f - 1.0f) +
+                          static_cast<float>(sine) * speed_ * t + 0.5f * gravity_.y * t * t);
         const float size = start_size_ + (end_size_ - start_size_) * p;
         const Color4F color(start_color_.r + (end_color_.r - start_color_.r) * p,
                             start_color_.g + (end_color_.g - start_color_.g) * p,

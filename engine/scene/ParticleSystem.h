@@ -15,7 +15,6 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Vec2.h"
-
 #include "engine/scene/Node.h"
 
 namespace engine {

@@ -65,8 +65,8 @@ Size Text::measure(const std::string &text, float font_size) {
 }
 
 void Text::draw(Renderer * /*renderer*/, const AffineTransform &transform, uint8_t opacity) {
-    picture_.draw(text_, font_size_, h_alignment_, v_alignment_, getContentSize(), text_color_, displayed_color_,
-                  opacity, transform);
+    picture_.draw(text_, font_size_, h_alignment_, v_alignment_, getContentSize(), text_color_,
+                  displayed_color_, opacity, transform);
 }
 
 Widget *Text::makeEmptyCopy() {

@@ -80,7 +80,8 @@ void TextAtlas::draw(Renderer * /*renderer*/, const AffineTransform &transform, 
     quad.texture = texture_;
     quad.color = displayed_color_;
     quad.opacity = opacity;
-    quad.blend = texture_->hasPremultipliedAlpha() ? BlendFunc::ALPHA_PREMULTIPLIED : BlendFunc::ALPHA_NON_PREMULTIPLIED;
+    quad.blend = texture_->hasPremultipliedAlpha() ? BlendFunc::ALPHA_PREMULTIPLIED
+                                                   : BlendFunc::ALPHA_NON_PREMULTIPLIED;
     const float w = static_cast<float>(item_width_), h = static_cast<float>(item_height_);
     float x = 0.0f;
     for (const std::string &character : splitUtf8(text_)) {

@@ -31,7 +31,8 @@ bool readMetric(const rapidjson::Value *value, float *out) {
 bool readNumbers(const rapidjson::Value &value, float *out, rapidjson::SizeType count) {
     if (!value.IsArray() || value.Size() != count) return false;
     for (rapidjson::SizeType i = 0; i < count; ++i) {
-        if (!value[i].IsNumber() || !std::isfinite(value[i].GetDouble()) || std::fabs(value[i].GetDouble()) > 1e6)
+        if (!value[i].IsNumber() || !std::isfinite(value[i].GetDouble()) ||
+            std::fabs(value[i].GetDouble()) > 1e6)
             return false;
         out[i] = value[i].GetFloat();
     }
@@ -55,14 +56,16 @@ void TextBMFont::readGlyphs(const rapidjson::Value &doc) {
         float rect[4], offset[2] = {0.0f, 0.0f};
         const rapidjson::Value *r = json::member(it->value, "rect");
         const rapidjson::Value *o = json::member(it->value, "offset");
-        ok = r && readNumbers(*r, rect, 4) && rect[2] >= 0 && rect[3] >= 0 && (!o || readNumbers(*o, offset, 2));
+        ok = r && readNumbers(*r, rect, 4) && rect[2] >= 0 && rect[3] >= 0 &&
+             (!o || readNumbers(*o, offset, 2));
         if (ok) {
             read[std::string(it->name.GetString(), it->name.GetStringLength())] =
                 Glyph{Rect(rect[0], rect[1], rect[2], rect[3]), Vec2(offset[0], offset[1])};
         }
     }
     if (!ok) {
-        Log::error(kTag, "bitmap font %s: its texture or glyphs are malformed; it draws nothing", fnt_file_.c_str());
+        Log::error(kTag, "bitmap font %s: its texture or glyphs are malformed; it draws nothing",
+                   fnt_file_.c_str());
         return;
     }
     // As written from the resource root, else beside the font file.
@@ -87,7 +90,8 @@ void TextBMFont::draw(Renderer * /*renderer*/, const AffineTransform &transform,
     quad.texture = texture_;
     quad.color = displayed_color_;
     quad.opacity = opacity;
-    quad.blend = texture_->hasPremultipliedAlpha() ? BlendFunc::ALPHA_PREMULTIPLIED : BlendFunc::ALPHA_NON_PREMULTIPLIED;
+    quad.blend = texture_->hasPremultipliedAlpha() ? BlendFunc::ALPHA_PREMULTIPLIED
+                                                   : BlendFunc::ALPHA_NON_PREMULTIPLIED;
     float pen = 0.0f, top = getVirtualRendererSize().height;
     for (const std::string &character : splitUtf8(text_)) {
         if (character == "\n") {

@@ -57,7 +57,7 @@ protected:
         Vec2 offset;
     };
     std::map<std::string, Glyph> glyphs_;
-    std::string texture_file_;  // resolved; "" when the font has no glyph image
+    std::string texture_file_;      // resolved; "" when the font has no glyph image
     Texture2D *texture_ = nullptr;  // loaded by the first picture
     bool texture_tried_ = false;
     float default_advance_ = kFallbackAdvance;

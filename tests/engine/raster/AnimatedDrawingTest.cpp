@@ -6,12 +6,17 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonSlot.h"
 #include "engine/core/Director.h"
+#include "engine/core/GLView.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TransitionFade.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/TextBMFont.h"
+#include "support/LogCount.h"
 
 using engine::SoftwareRenderer;
 using engine::Vec2;
@@ -66,7 +71,8 @@ TEST_F(AnimatedDrawingTest, RegionAttachmentIsDrawnAtItsRotatedBoneInSlotColour)
         "bones": [ { "name": "root" }, { "name": "arm", "parent": "root", "x": 20, "y": 10, "rotation": 90 } ],
         "slots": [ { "name": "s", "bone": "arm", "attachment": "a", "color": [255, 0, 0, 255] } ],
         "skins": { "default": { "s": { "a": { "x": 5, "width": 10, "height": 4 } } } } })");
-    engine::SkeletonAnimation *pet = engine::SkeletonAnimation::createWithFile("pet/pet.json", "pet/pet.atlas");
+    engine::SkeletonAnimation *pet =
+        engine::SkeletonAnimation::createWithFile("pet/pet.json", "pet/pet.atlas");
     ASSERT_NE(pet, nullptr);
     scene_->addChild(pet);
     draw();
@@ -130,9 +136,8 @@ TEST_F(AnimatedDrawingTest, LabelsCoverTheirGlyphsInTheirColourAlignedInTheirAre
 
 TEST_F(AnimatedDrawingTest, BitmapFontAndCharacterMapDrawTheirCells) {
     // Left half red, right half blue: cell 0 and cell 1 of 2 x 2 pixels.
-    writePng("fonts/cells.png", 4, 2, [](int x, int) {
-        return x < 2 ? Color4B(255, 0, 0, 255) : Color4B(0, 0, 255, 255);
-    });
+    writePng("fonts/cells.png", 4, 2,
+             [](int x, int) { return x < 2 ? Color4B(255, 0, 0, 255) : Color4B(0, 0, 255, 255); });
     harness_.writeResource("fonts/num.fnt", R"({ "format": "bmfont", "lineHeight": 2, "defaultAdvance": 3,
         "texture": "cells.png", "glyphs": { "1": { "rect": [0, 0, 2, 2] }, "2": { "rect": [2, 0, 2, 2] } } })");
     engine::ui::TextBMFont *bmf = engine::ui::TextBMFont::create("12", "fonts/num.fnt");
@@ -185,6 +190,78 @@ TEST_F(AnimatedDrawingTest, ParticleQuadTakesItsColourAndSizeOverItsLife) {
     EXPECT_NEAR(lit(), 3.14159 * 7.5 * 7.5, 12);
     EXPECT_EQ(at(20, 20), Color4B(128, 0, 128, 255));
     EXPECT_EQ(at(13, 13), Color4B(0, 0, 0, 255));
+}
+
+TEST_F(AnimatedDrawingTest, ButtonTitleIsCentredOnTheButton) {
+    engine::ui::Button *button = engine::ui::Button::create();
+    button->ignoreContentAdaptWithSize(false);
+    button->setContentSize(engine::Size(40, 20));
+    button->setAnchorPoint(Vec2(0, 0));
+    button->setTitleText("OK");
+    button->setTitleFontSize(16);
+    button->setTitleColor(engine::Color3B(255, 255, 0));
+    scene_->addChild(button);
+    draw();
+    float mean_x = 0.0f;
+    EXPECT_GT(lit(&mean_x), 20);
+    EXPECT_NEAR(mean_x, 20.0f, 1.5f);
+    EXPECT_EQ(at(1, 10), Color4B(0, 0, 0, 255));
+}
+
+TEST_F(AnimatedDrawingTest, PictureDuringAFadeShowsTheTransition) {
+    scene_->addChild(engine::LayerColor::create(Color4B(255, 0, 0, 255), 40, 40));
+    engine::Scene *next = engine::Scene::create();
+    next->addChild(engine::LayerColor::create(Color4B(0, 0, 255, 255), 40, 40));
+    engine::Director *director = engine::Director::getInstance();
+    // The cover of the fade takes the window's size.
+    director->setOpenGLView(engine::GLView::createWithRect("pet", engine::Rect(0, 0, 40, 40), 1.0f));
+    director->replaceScene(engine::TransitionFade::create(1.0f, next));
+    harness_.step(15);
+    renderer_.drawScene(director->getDrawnScene());
+    // A quarter in: the old scene, half covered by the black the fade passes through.
+    Color4B first = at(5, 5);
+    EXPECT_GT(first.r, 60);
+    EXPECT_LT(first.r, 200);
+    EXPECT_EQ(first.b, 0);
+    harness_.step(30);
+    renderer_.drawScene(director->getDrawnScene());
+    Color4B second = at(5, 5);
+    EXPECT_EQ(second.r, 0);
+    EXPECT_GT(second.b, 60);
+    EXPECT_LT(second.b, 200);
+}
+
+TEST_F(AnimatedDrawingTest, MalformedLooksAreOneLoggedError) {
+    struct Case {
+        const char *name;
+        const char *particle;  // null: the case is a bitmap font
+        const char *font;
+    };
+    const Case cases[] = {
+        {"colour out of range", R"({ "format": "particle", "startColor": [300, 0, 0] })", nullptr},
+        {"size below zero", R"({ "format": "particle", "startSize": -1 })", nullptr},
+        {"gravity not a pair", R"({ "format": "particle", "gravity": [1] })", nullptr},
+        {"glyphs without a texture", nullptr,
+         R"({ "format": "bmfont", "glyphs": { "1": { "rect": [0, 0, 1, 1] } } })"},
+        {"glyph rect not four numbers", nullptr,
+         R"({ "format": "bmfont", "texture": "a.png", "glyphs": { "1": { "rect": [0, 0, 1] } } })"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Log::clear();
+        if (c.particle) {
+            harness_.writeResource("bad.plist", c.particle);
+            EXPECT_EQ(engine::ParticleSystem::create("bad.plist"), nullptr);
+        } else {
+            harness_.writeResource("bad.fnt", c.font);
+            engine::ui::TextBMFont *label = engine::ui::TextBMFont::create("1", "bad.fnt");
+            scene_->addChild(label);
+            draw();
+            EXPECT_EQ(lit(), 0);
+            label->removeFromParent();
+        }
+        EXPECT_EQ(errorCount(), 1u);
+    }
 }
 
 }  // namespace

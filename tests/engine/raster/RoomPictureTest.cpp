@@ -55,8 +55,8 @@ protected:
         }
 
         // The pet where the room stage puts it, and a care tool beside it.
-        engine::SkeletonAnimation *pet =
-            engine::SkeletonAnimation::createWithFile("ani/spine/role/role.json", "ani/spine/role/role.atlas");
+        engine::SkeletonAnimation *pet = engine::SkeletonAnimation::createWithFile(
+            "ani/spine/role/role.json", "ani/spine/role/role.atlas");
         EXPECT_NE(pet, nullptr);
         if (pet) {
             pet->setPosition(320, 300);
@@ -105,8 +105,8 @@ TEST_F(RoomPictureTest, RoomMatchesTheReferencePicture) {
     std::ifstream file(referencePath(), std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     Image expected;
-    ASSERT_TRUE(expected.initWithImageData(reinterpret_cast<const unsigned char *>(bytes.data()), bytes.size(),
-                                           referencePath()))
+    ASSERT_TRUE(expected.initWithImageData(reinterpret_cast<const unsigned char *>(bytes.data()),
+                                           bytes.size(), referencePath()))
         << "no reference picture: see this file's header";
     if (expected.getWidth() != actual->getWidth() || expected.getHeight() != actual->getHeight()) {
         actual->saveToFile(workingPath("room-actual.png"));
@@ -123,8 +123,8 @@ TEST_F(RoomPictureTest, RoomMatchesTheReferencePicture) {
     for (int y = 0; y < expected.getHeight(); ++y) {
         for (int x = 0; x < expected.getWidth(); ++x) {
             Color4B want = expected.getPixel(x, y), got = actual->getPixel(x, y);
-            int worst = std::max({std::abs(want.r - got.r), std::abs(want.g - got.g), std::abs(want.b - got.b),
-                                  std::abs(want.a - got.a)});
+            int worst = std::max({std::abs(want.r - got.r), std::abs(want.g - got.g),
+                                  std::abs(want.b - got.b), std::abs(want.a - got.a)});
             if (worst > kTolerance) {
                 ++differing;
                 diff->setPixel(x, y, Color4B(255, 0, 0, 255));
