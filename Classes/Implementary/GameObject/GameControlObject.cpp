@@ -230,8 +230,14 @@ bool GameControlObject::IsSlotConsit(const Vec2 &location, const std::string &sl
 
 void GameControlObject::OnTouchEvent(Touch *touch, int /*phase*/) {
     if (!node_ || !touch || !touchable_istrue_ || !node_->getParent()) return;
-    // The offset was taken in world space and is applied in the parent's.
     GoPos(node_->getParent()->convertToNodeSpace(touch->getLocation()) - touch_offset_);
+}
+
+Vec2 GameControlObject::OffsetInParent(const Vec2 &location) const {
+    // In the parent's space, against the node's position: the grabbed point stays under the finger
+    // whatever the node's anchor and the parent's scale.
+    if (!node_ || !node_->getParent()) return Vec2();
+    return node_->getParent()->convertToNodeSpace(location) - node_->getPosition();
 }
 
 AniObjTouchCallback GameControlObject::StoredCallback(const std::string &name) const {
@@ -260,14 +266,14 @@ bool GameControlObject::onTouchBegan(Touch *touch, engine::Event *event) {
         touching_ = true;
         widget->setHighlighted(true);
         if (widget->isPropagateTouchEvents()) widget->propagateTouchEvent(TouchType::BEGAN, widget, touch);
-        touch_offset_ = location - widget->convertToWorldSpaceAR(Vec2());
+        touch_offset_ = OffsetInParent(location);
         AniObjTouchCallback callback = widget_touch_info_.callback;
         RunTouchCallback(callback, widget, TouchType::BEGAN, touch);
         taken = true;
     } else if (Node *sprite = SpriteDisplay(bone)) {
         if (IsConsist(location, bone, sprite)) {
             touching_ = true;
-            touch_offset_ = location - GetWorldPos();
+            touch_offset_ = OffsetInParent(location);
             RunTouchCallback(StoredCallback(bone->getName()), sprite, TouchType::BEGAN, touch);
             taken = true;
         }
@@ -281,7 +287,7 @@ bool GameControlObject::onTouchBegan(Touch *touch, engine::Event *event) {
             if (!IsSlotConsit(location, bounds, entry.first)) continue;
             touch_slot_name_ = entry.first;
             touching_ = true;
-            touch_offset_ = location - GetWorldPos();
+            touch_offset_ = OffsetInParent(location);
             RunTouchCallback(entry.second.callback, skeleton, TouchType::BEGAN, touch);
             taken = true;
             break;
@@ -358,12 +364,10 @@ void GameControlObject::CopyFrom(GameObject *other) {
     if (!control || control == this) return;
     GameAniObject::CopyFrom(other);
     touchable_ = control->touchable_;
+    // The copy shows the source's node, whose listeners stay the source's: a monster copying another
+    // is never touched through it, and listeners of its own on the same node would take the source's
+    // touches. Clearing the copy then leaves the source's listeners alone.
     ClearBonesTouchInfo();
-    // Each copied listener is held once more, so the two objects never share one reference.
-    bone_skin_touch_infos_ = control->bone_skin_touch_infos_;
-    for (auto &entry : bone_skin_touch_infos_) {
-        if (entry.second.listener) entry.second.listener->retain();
-    }
 }
 
 void GameControlObject::Ready() {

@@ -68,6 +68,8 @@ public:
     bool IsSlotConsit(const engine::Vec2 &location, const std::string &slot_name);
     // The drag step: the node goes under the finger, less the grab offset.
     void OnTouchEvent(engine::Touch *touch, int phase);
+    // The grab offset of a touch at a world point: the point in the parent's space less the position.
+    engine::Vec2 OffsetInParent(const engine::Vec2 &location) const;
 
     // The listener's phases.
     bool onTouchBegan(engine::Touch *touch, engine::Event *event);

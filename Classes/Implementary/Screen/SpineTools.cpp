@@ -533,7 +533,8 @@ void SpineTools::UpdateSlotAlpha(engine::SkeletonAnimation *node, const std::str
 engine::Vec2 SpineTools::GetSlotWorldPos(engine::SkeletonAnimation *node, const std::string &slot) {
     const engine::SkeletonSlot *found = GetSlot(node, slot);
     if (!found) return engine::Vec2::ZERO;
-    return node->convertToWorldSpace(engine::Vec2::ZERO) + found->getBone()->getWorldPosition();
+    // The bone's position is in the skeleton's space: the node's scale and rotation apply to it.
+    return node->convertToWorldSpace(found->getBone()->getWorldPosition());
 }
 
 // --- Slot tweens ---

@@ -21,6 +21,26 @@ using engine::Vec2;
 
 namespace {
 
+// A canned action given no node: the failed-check line, then its callback at once, so no flow waits
+// on an animation that cannot run (a prop locked until its animation ends would stay locked).
+bool NoNode(const Node *node, engine::CallFunc *callback, const char *function, int line) {
+    if (node) return false;
+    WriteFailedCheck(__FILE__, function, line);
+    if (callback) {
+        callback->retain();
+        callback->execute();
+        callback->release();
+    }
+    return true;
+}
+
+bool NoNode(const Node *node, const ActionCollection::Callback &callback, const char *function, int line) {
+    if (node) return false;
+    WriteFailedCheck(__FILE__, function, line);
+    if (callback) callback();
+    return true;
+}
+
 using Steps = std::vector<FiniteTimeAction *>;
 
 // Appends a step unless it is null (a call action nobody gave).
@@ -330,7 +350,7 @@ void ActionCollection::SetNodePostion(Node *node, const Vec2 &position) {
 
 void ActionCollection::MoveTo(Node *node, const Vec2 &start, const Vec2 &target, float delay,
                               engine::CallFunc *callback) {
-    if (!node) return;
+    if (NoNode(node, callback, __func__, __LINE__)) return;
     node->stopAllActions();
     node->setVisible(true);
     node->setPosition(start);
@@ -373,7 +393,7 @@ void ActionCollection::NodeOut(Node *node, const Vec2 &target) {
 void ActionCollection::MoveToSmooth(Node *node, float time, const Vec2 &start_position,
                                     const Vec2 &start_scale, const Vec2 &target_position,
                                     const Vec2 &target_scale, engine::CallFunc *callback) {
-    if (!node) return;
+    if (NoNode(node, callback, __func__, __LINE__)) return;
     node->stopAllActions();
     node->setPosition(start_position);
     node->setScale(start_scale.x, start_scale.y);
@@ -384,7 +404,7 @@ void ActionCollection::MoveToSmooth(Node *node, float time, const Vec2 &start_po
 }
 
 void ActionCollection::MoveOut(Node *node, const Vec2 &target, engine::CallFunc *callback) {
-    if (!node) return;
+    if (NoNode(node, callback, __func__, __LINE__)) return;
     node->stopAllActions();
     Steps steps{Together({ExpIn(MoveToPoint(0.5f, target)), engine::FadeOut::create(0.5f)})};
     Add(steps, callback);
@@ -392,7 +412,7 @@ void ActionCollection::MoveOut(Node *node, const Vec2 &target, engine::CallFunc 
 }
 
 void ActionCollection::PingpongNode(Node *node, const Vec2 &target, float delay, engine::CallFunc *callback) {
-    if (!node) return;
+    if (NoNode(node, callback, __func__, __LINE__)) return;
     node->stopAllActions();
     Steps steps{Delay(delay), BounceOut(MoveToPoint(0.5f, target))};
     Add(steps, callback);
@@ -400,7 +420,7 @@ void ActionCollection::PingpongNode(Node *node, const Vec2 &target, float delay,
 }
 
 void ActionCollection::SwapSlot(Node *node_a, Node *node_b, engine::CallFunc *callback) {
-    if (!node_a || !node_b) return;
+    if (NoNode(node_a && node_b ? node_a : nullptr, callback, __func__, __LINE__)) return;
     node_a->stopAllActions();
     node_b->stopAllActions();
     const Vec2 place_a = node_a->getPosition();
@@ -435,7 +455,7 @@ void ActionCollection::JeteNode3Scale(Node *node, float rest_scale, float peak_s
 
 void ActionCollection::JeteNode2Angle(Node *node, bool forever, float delay, bool stop,
                                       engine::CallFunc *callback) {
-    if (!node) return;
+    if (NoNode(node, callback, __func__, __LINE__)) return;
     if (stop) node->stopAllActions();
     node->setRotation(0.0f);
     engine::ActionInterval *hop = ExpIn(engine::MoveBy::create(0.5f, Vec2(0.0f, 25.0f)));
@@ -511,7 +531,7 @@ void ActionCollection::NodeArrow(Node *node, const Vec2 &offset, float rest_scal
 
 void ActionCollection::PulseNode(Node *node, float scale_1, float scale_2, float time, bool forever,
                                  bool stop, engine::CallFunc *callback) {
-    if (!node) return;
+    if (NoNode(node, callback, __func__, __LINE__)) return;
     if (stop) node->stopAllActions();
     Steps steps{ExpIn(engine::ScaleTo::create(0.4f * time, scale_1)),
                 ExpOut(engine::ScaleTo::create(0.6f * time, scale_2))};
@@ -521,7 +541,7 @@ void ActionCollection::PulseNode(Node *node, float scale_1, float scale_2, float
 }
 
 void ActionCollection::BulgeNode(Node *node, float scale, engine::CallFunc *callback) {
-    if (!node) return;
+    if (NoNode(node, callback, __func__, __LINE__)) return;
     node->stopAllActions();
     Steps steps{BackOut(ScaleTo(0.5f, scale, scale))};
     Add(steps, callback);
@@ -530,7 +550,7 @@ void ActionCollection::BulgeNode(Node *node, float scale, engine::CallFunc *call
 
 void ActionCollection::BulgeNode(Node *node, const Vec2 &start_scale, const Vec2 &end_scale,
                                  engine::CallFunc *callback) {
-    if (!node) return;
+    if (NoNode(node, callback, __func__, __LINE__)) return;
     node->stopAllActions();
     node->setScale(start_scale.x, start_scale.y);
     Steps steps{BackOut(ScaleTo(0.5f, end_scale.x, end_scale.y))};
@@ -544,7 +564,7 @@ void ActionCollection::BulgeNode(Node *node, float start_scale, float end_scale,
 
 void ActionCollection::BulgeNodeReverse(Node *node, float scale_a, float scale_b,
                                         engine::CallFunc *callback) {
-    if (!node) return;
+    if (NoNode(node, callback, __func__, __LINE__)) return;
     node->stopAllActions();
     node->setScale(scale_a);
     Steps steps{BackIn(ScaleTo(0.55f, scale_a, scale_b))};
@@ -563,7 +583,7 @@ void ActionCollection::BlinkNode(Node *node, int times, bool forever) {
 
 void ActionCollection::FadeInNode(Node *node, bool from_zero, float time, engine::CallFunc *callback,
                                   bool stop) {
-    if (!node) return;
+    if (NoNode(node, callback, __func__, __LINE__)) return;
     if (stop) node->stopAllActions();
     node->setVisible(true);
     if (from_zero) node->setOpacity(0);
@@ -573,7 +593,7 @@ void ActionCollection::FadeInNode(Node *node, bool from_zero, float time, engine
 }
 
 void ActionCollection::FadeOutNode(Node *node, float time, engine::CallFunc *callback, bool stop) {
-    if (!node) return;
+    if (NoNode(node, callback, __func__, __LINE__)) return;
     if (stop) node->stopAllActions();
     Steps steps{engine::FadeOut::create(time)};
     Add(steps, callback);
@@ -603,7 +623,7 @@ void ActionCollection::FadeFromTo(Node *node, unsigned char opacity_a, unsigned 
 
 void ActionCollection::NodeCuteAppear(Node *node, const Callback &callback, float delay, bool keep_scale,
                                       bool enable_widget) {
-    if (!node) return;
+    if (NoNode(node, callback, __func__, __LINE__)) return;
     node->stopAllActions();
     node->setVisible(true);
     engine::ui::Widget *widget = dynamic_cast<engine::ui::Widget *>(node);
@@ -619,7 +639,7 @@ void ActionCollection::NodeCuteAppear(Node *node, const Callback &callback, floa
 
 void ActionCollection::NodeCuteDisAppear(Node *node, const Callback &callback, float delay, bool keep_scale,
                                          bool disable_widget) {
-    if (!node) return;
+    if (NoNode(node, callback, __func__, __LINE__)) return;
     node->stopAllActions();
     node->setVisible(true);
     engine::ui::Widget *widget = dynamic_cast<engine::ui::Widget *>(node);
@@ -652,7 +672,7 @@ engine::ActionInterval *ActionCollection::genBounceDisappearAction(const Vec2 &s
 }
 
 void ActionCollection::NodeElasticAppear(Node *node, const Callback &callback, float delay, bool keep_scale) {
-    if (!node) return;
+    if (NoNode(node, callback, __func__, __LINE__)) return;
     node->stopAllActions();
     node->setVisible(true);
     const Vec2 scale = keep_scale ? ScaleOf(node) : Vec2(1.0f, 1.0f);
@@ -666,7 +686,7 @@ void ActionCollection::NodeElasticAppear(Node *node, const Callback &callback, f
 
 void ActionCollection::NodeElasticDisAppear(Node *node, const Callback &callback, float delay,
                                             bool keep_scale) {
-    if (!node) return;
+    if (NoNode(node, callback, __func__, __LINE__)) return;
     node->stopAllActions();
     node->setVisible(true);
     const Vec2 scale = keep_scale ? ScaleOf(node) : Vec2(1.0f, 1.0f);
@@ -681,7 +701,7 @@ void ActionCollection::NodeElasticDisAppear(Node *node, const Callback &callback
 }
 
 void ActionCollection::NodeAppear(Node *node, const Callback &callback, bool stop) {
-    if (!node) return;
+    if (NoNode(node, callback, __func__, __LINE__)) return;
     if (stop) node->stopAllActions();
     FiniteTimeAction *enable_again = GuardWidget(node);
     node->setVisible(true);
@@ -693,7 +713,7 @@ void ActionCollection::NodeAppear(Node *node, const Callback &callback, bool sto
 }
 
 void ActionCollection::NodeDisAppear(Node *node, const Callback &callback, bool stop) {
-    if (!node) return;
+    if (NoNode(node, callback, __func__, __LINE__)) return;
     if (stop) node->stopAllActions();
     FiniteTimeAction *enable_again = GuardWidget(node);
     node->setVisible(true);
@@ -705,7 +725,7 @@ void ActionCollection::NodeDisAppear(Node *node, const Callback &callback, bool 
 }
 
 void ActionCollection::RotateScaleIn(Node *node, const Callback &callback) {
-    if (!node) return;
+    if (NoNode(node, callback, __func__, __LINE__)) return;
     node->stopAllActions();
     node->setRotation(0.0f);
     node->setScale(0.0f);
@@ -715,7 +735,7 @@ void ActionCollection::RotateScaleIn(Node *node, const Callback &callback) {
 }
 
 void ActionCollection::RotateScaleOut(Node *node, const Callback &callback) {
-    if (!node) return;
+    if (NoNode(node, callback, __func__, __LINE__)) return;
     node->stopAllActions();
     node->setRotation(0.0f);
     node->setScale(1.0f);
@@ -727,7 +747,7 @@ void ActionCollection::RotateScaleOut(Node *node, const Callback &callback) {
 // --- Squash pulses and touch feedback ---
 
 void ActionCollection::NodeCute(Node *node, engine::CallFunc *callback) {
-    if (!node) return;
+    if (NoNode(node, callback, __func__, __LINE__)) return;
     node->stopAllActions();
     Steps steps{BackIn(ScaleTo(0.3f, 1.2f, 0.8f)), BackOut(ScaleTo(0.3f, 1.0f, 1.0f))};
     Add(steps, callback);
@@ -735,7 +755,7 @@ void ActionCollection::NodeCute(Node *node, engine::CallFunc *callback) {
 }
 
 void ActionCollection::NodeCute(Node *node, const Callback &callback, bool stop) {
-    if (!node) return;
+    if (NoNode(node, callback, __func__, __LINE__)) return;
     if (stop) node->stopAllActions();
     FiniteTimeAction *enable_again = GuardWidget(node);
     const Vec2 scale = ScaleOf(node);
@@ -746,7 +766,7 @@ void ActionCollection::NodeCute(Node *node, const Callback &callback, bool stop)
 }
 
 void ActionCollection::NodeCute(Node *node, float delay, const Callback &callback) {
-    if (!node) return;
+    if (NoNode(node, callback, __func__, __LINE__)) return;
     node->stopAllActions();
     FiniteTimeAction *enable_again = GuardWidget(node);
     const Vec2 scale = ScaleOf(node);
@@ -757,7 +777,7 @@ void ActionCollection::NodeCute(Node *node, float delay, const Callback &callbac
 }
 
 void ActionCollection::NodeCuteLightly(Node *node, const Callback &callback) {
-    if (!node) return;
+    if (NoNode(node, callback, __func__, __LINE__)) return;
     FiniteTimeAction *enable_again = GuardWidget(node);
     const float s = node->getScale();
     node->stopAllActions();
@@ -767,7 +787,7 @@ void ActionCollection::NodeCuteLightly(Node *node, const Callback &callback) {
 }
 
 void ActionCollection::NodeCuteQuickly(Node *node, const Callback &callback) {
-    if (!node) return;
+    if (NoNode(node, callback, __func__, __LINE__)) return;
     FiniteTimeAction *enable_again = GuardWidget(node);
     const float s = node->getScale();
     node->stopAllActions();
@@ -786,14 +806,14 @@ void ActionCollection::NodeCuteForever(Node *node, float amount, float time, flo
 }
 
 void ActionCollection::NodeTouchBegin(Node *node, const Callback &callback) {
-    if (!node) return;
+    if (NoNode(node, callback, __func__, __LINE__)) return;
     node->stopAllActions();
     const Vec2 scale = ScaleOf(node);
     RunSequence(node, {ExpOut(ScaleTo(0.2f, 1.1f * scale.x, 1.1f * scale.y)), Call(callback)});
 }
 
 void ActionCollection::NodeTouchEnd(Node *node, const Callback &callback, const Vec2 &base_scale) {
-    if (!node) return;
+    if (NoNode(node, callback, __func__, __LINE__)) return;
     FiniteTimeAction *enable_again = GuardWidget(node);
     node->stopAllActions();
     Steps steps;
@@ -805,7 +825,7 @@ void ActionCollection::NodeTouchEnd(Node *node, const Callback &callback, const 
 }
 
 void ActionCollection::NodeTouchCancel(Node *node, const Callback &callback, const Vec2 &base_scale) {
-    if (!node) return;
+    if (NoNode(node, callback, __func__, __LINE__)) return;
     FiniteTimeAction *enable_again = GuardWidget(node);
     node->stopAllActions();
     Steps steps{ExpIn(ScaleTo(0.2f, base_scale.x, base_scale.y)),
@@ -828,7 +848,7 @@ void ActionCollection::ButtonAction(Node *node, SEL_CollectionFunc selector) {
 void ActionCollection::MenuIn(Node *node, const Vec2 &start_scale, const Vec2 &start_position,
                               const Vec2 &end_scale, const Vec2 &end_position, engine::CallFunc *callback,
                               float delay) {
-    if (!node) return;
+    if (NoNode(node, callback, __func__, __LINE__)) return;
     node->stopAllActions();
     node->setVisible(true);
     node->setPosition(start_position);
@@ -842,7 +862,7 @@ void ActionCollection::MenuIn(Node *node, const Vec2 &start_scale, const Vec2 &s
 void ActionCollection::MenuOut(Node *node, const Vec2 &start_scale, const Vec2 &start_position,
                                const Vec2 &end_scale, const Vec2 &end_position, engine::CallFunc *callback,
                                float delay, bool hide_at_end, float time) {
-    if (!node) return;
+    if (NoNode(node, callback, __func__, __LINE__)) return;
     node->stopAllActions();
     node->setPosition(start_position);
     node->setScale(start_scale.x, start_scale.y);
@@ -856,7 +876,7 @@ void ActionCollection::MenuOut(Node *node, const Vec2 &start_scale, const Vec2 &
 void ActionCollection::MenuOut2(Node *node, const Vec2 &start_scale, const Vec2 &start_position,
                                 const Vec2 &end_scale, const Vec2 &end_position, const Callback &function,
                                 float delay, bool hide_at_end) {
-    if (!node) return;
+    if (NoNode(node, function, __func__, __LINE__)) return;
     node->stopAllActions();
     node->setPosition(start_position);
     node->setScale(start_scale.x, start_scale.y);

@@ -5,7 +5,8 @@
 // and purged at shutdown.
 //
 // Callbacks come in two kinds: an engine call action (may be null: nothing is appended) or a
-// function object (may be empty). A widget guard disables an enabled widget while its animation runs
+// function object (may be empty). An animation given no node writes the failed-check line and runs
+// its callback at once, so no flow waits on it; a delayed call given no node is dropped. A widget guard disables an enabled widget while its animation runs
 // and enables it again in the last step; a widget that was disabled before stays disabled.
 #include <functional>
 #include <string>

@@ -1,5 +1,6 @@
 // Delayed calls on a node: their timing in frames, the target forms, and that they live and die
 // with the node; delayExecute's touch switch; the widget guard of the squash animations.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -197,33 +198,51 @@ TEST_F(DelayedCallsTest, PopInsSwitchTheWidgetOnlyWhenAsked) {
     EXPECT_FALSE(widget->isEnabled());
 }
 
-TEST_F(DelayedCallsTest, ANullNodeRunsNothingAndCallsNoCallback) {
-    bool called = false;
-    const ActionCollection::Callback callback = [&]() { called = true; };
+// An animation given no node cannot run: it writes the failed-check line and calls back at once, so
+// a flow waiting on it (a prop locked until the animation ends) goes on. A delayed call is dropped.
+TEST_F(DelayedCallsTest, ANullNodeRunsNoAnimationButCallsBackOnceAfterTheFailedCheck) {
+    int calls = 0;
+    size_t checks_at_call = 0;
+    const ActionCollection::Callback callback = [&]() {
+        ++calls;
+        checks_at_call = FailedChecks();
+    };
     auto call = [&]() { return engine::CallFunc::create(callback); };
     ActionCollection *a = actions();
+    const std::vector<std::function<void()>> animations = {
+        [&] { a->MoveTo(nullptr, Vec2(), Vec2(), 0.0f, call()); },
+        [&] { a->MoveToSmooth(nullptr, 0.1f, Vec2(), Vec2(), Vec2(), Vec2(), call()); },
+        [&] { a->SwapSlot(node_, nullptr, call()); },
+        [&] { a->SwapSlot(nullptr, node_, call()); },
+        [&] { a->JeteNode2Angle(nullptr, true, 0.0f, true, call()); },
+        [&] { a->PulseNode(nullptr, 1.0f, 1.0f, 0.1f, false, true, call()); },
+        [&] { a->FadeInNode(nullptr, true, 0.1f, call(), true); },
+        [&] { a->FadeOutNode(nullptr, 0.1f, call(), true); },
+        [&] { a->NodeCuteAppear(nullptr, callback, 0.0f, true, true); },
+        [&] { a->NodeCuteDisAppear(nullptr, callback, 0.0f, true, true); },
+        [&] { a->NodeElasticAppear(nullptr, callback, 0.0f, true); },
+        [&] { a->NodeElasticDisAppear(nullptr, callback, 0.0f, true); },
+        [&] { a->NodeAppear(nullptr, callback, true); },
+        [&] { a->NodeDisAppear(nullptr, callback, true); },
+        [&] { a->NodeTouchEnd(nullptr, callback, Vec2(1, 1)); },
+        [&] { a->MenuIn(nullptr, Vec2(), Vec2(), Vec2(), Vec2(), call(), 0.0f); },
+        [&] { a->MenuOut(nullptr, Vec2(), Vec2(), Vec2(), Vec2(), call(), 0.0f, true, 0.1f); },
+    };
+    for (size_t i = 0; i < animations.size(); ++i) {
+        SCOPED_TRACE(i);
+        calls = 0;
+        const size_t checks_before = FailedChecks();
+        animations[i]();
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(checks_at_call, checks_before + 1) << "the failed-check line comes first";
+    }
+
+    calls = 0;
     Listener *listener = Listener::Create();
     listener->retain();
     a->DelayTimeFunc(nullptr, 0.0f, call());
     a->DelayTimeFunc(nullptr, 0.0f, listener, static_cast<ActionCollection::SEL_CallFunc>(&Listener::OnCall));
     a->delayExecute(nullptr, 0.0f, callback);
-    a->MoveTo(nullptr, Vec2(), Vec2(), 0.0f, call());
-    a->MoveToSmooth(nullptr, 0.1f, Vec2(), Vec2(), Vec2(), Vec2(), call());
-    a->SwapSlot(node_, nullptr, call());
-    a->SwapSlot(nullptr, node_, call());
-    a->JeteNode2Angle(nullptr, true, 0.0f, true, call());
-    a->PulseNode(nullptr, 1.0f, 1.0f, 0.1f, false, true, call());
-    a->FadeInNode(nullptr, true, 0.1f, call(), true);
-    a->FadeOutNode(nullptr, 0.1f, call(), true);
-    a->NodeCuteAppear(nullptr, callback, 0.0f, true, true);
-    a->NodeCuteDisAppear(nullptr, callback, 0.0f, true, true);
-    a->NodeElasticAppear(nullptr, callback, 0.0f, true);
-    a->NodeElasticDisAppear(nullptr, callback, 0.0f, true);
-    a->NodeAppear(nullptr, callback, true);
-    a->NodeDisAppear(nullptr, callback, true);
-    a->NodeTouchEnd(nullptr, callback, Vec2(1, 1));
-    a->MenuIn(nullptr, Vec2(), Vec2(), Vec2(), Vec2(), call(), 0.0f);
-    a->MenuOut(nullptr, Vec2(), Vec2(), Vec2(), Vec2(), call(), 0.0f, true, 0.1f);
     a->RockNode(nullptr, 3.0f, false, 0.1f, true);
     a->NodeFlutter(nullptr, Vec2(), engine::Size(10, 10), true);
     a->ShakeNode(nullptr, 0.1f, 1.0f, 1.0f);
@@ -231,7 +250,7 @@ TEST_F(DelayedCallsTest, ANullNodeRunsNothingAndCallsNoCallback) {
     a->showWidgetItem(nullptr);
     a->addParticleOnNode("particles/star.json", nullptr, Vec2(), 0);
     Step(60);
-    EXPECT_FALSE(called);
+    EXPECT_EQ(calls, 0);
     EXPECT_EQ(listener->calls, 0);
     EXPECT_EQ(listener->getReferenceCount(), 1u);
     listener->release();

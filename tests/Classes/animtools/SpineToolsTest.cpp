@@ -327,6 +327,15 @@ TEST_F(SpineToolsTest, SlotGeometryIsItsBonesPoseAndItsWorldPlaceFollowsTheNode)
     EXPECT_FLOAT_EQ(tools()->GetSlotAlpha(tools()->GetSlot(pet, "shadow")), 128 / 255.0f);
     // The parent's origin is (200, 150); the pet sits at (30, 40) in it; the head at (10, 150).
     EXPECT_EQ(tools()->GetSlotWorldPos(pet, "skin_maozi"), engine::Vec2(240, 340));
+    // The node's scale and rotation apply to the bone's place.
+    pet->setScale(2.0f);
+    EXPECT_EQ(tools()->GetSlotWorldPos(pet, "skin_maozi"), engine::Vec2(250, 490));
+    pet->setScale(1.0f);
+    pet->setRotation(90.0f);
+    const engine::Vec2 turned = tools()->GetSlotWorldPos(pet, "skin_maozi");
+    EXPECT_NEAR(turned.x, 200 + 30 + 150, 1e-3);
+    EXPECT_NEAR(turned.y, 150 + 40 - 10, 1e-3);
+    pet->setRotation(0.0f);
 
     tools()->SetSlotPos(hat, engine::Vec2(5, 60));
     tools()->SetSlotRotate(hat, 30);

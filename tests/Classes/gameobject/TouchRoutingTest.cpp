@@ -85,6 +85,28 @@ TEST_F(TouchRoutingTest, DraggedWidgetFollowsTheFingerByItsGrabOffset) {
     EXPECT_EQ(engine::Director::getInstance()->getEventDispatcher()->getListenerCount(), 1u);
 }
 
+// The grabbed point stays under the finger: no jump on touch-down, whatever the anchor and the
+// parent's scale, and the node follows the finger's motion in the parent's units.
+TEST_F(TouchRoutingTest, AGrabbedObjectStaysUnderTheFingerInAScaledParent) {
+    engine::Node *half = engine::Node::create();
+    half->setScale(0.5f);
+    half->setPosition(100, 100);
+    scene_->addChild(half);
+    GameControlObject *object = Keep(GameControlObject::Create());
+    // At world (200, 200): its parent's (200, 200) scaled by 0.5 from (100, 100).
+    object->InitObj(AddImage(engine::Size(200, 160), Vec2(200, 200), half), true);
+    object->RegisterTouchListener();
+
+    harness_.touchDown(Vec2(240, 210));  // 40 points right of the centre on screen
+    EXPECT_EQ(object->touch_offset(), Vec2(80, 20));
+    harness_.touchMove(Vec2(240, 210));
+    EXPECT_EQ(object->node()->getPosition(), Vec2(200, 200)) << "no finger motion, no move";
+    harness_.touchMove(Vec2(260, 200));
+    EXPECT_EQ(object->node()->getPosition(), Vec2(240, 180));
+    EXPECT_EQ(object->node()->convertToWorldSpaceAR(Vec2()), Vec2(220, 190));
+    harness_.touchUp(Vec2(260, 200));
+}
+
 TEST_F(TouchRoutingTest, OnlyTheFirstFingerReachesAnObject) {
     GameControlObject *object = TouchableImage(Vec2(200, 200), "w");
     harness_.touchDown(Vec2(200, 200), 1);
@@ -171,11 +193,14 @@ TEST_F(TouchRoutingTest, ABoneTouchThatEndsOutsideItsSpriteIsCancelled) {
     // The tip (20 x 20) sits 40 to the right of the armature's anchor.
     harness_.touchDown(Vec2(245, 205));
     EXPECT_EQ(Take(), (Lines{"tip began"}));
-    // The offset is taken from the armature's lower-left corner: (150, 160).
-    EXPECT_EQ(object->touch_offset(), Vec2(95, 45));
+    // The offset is taken against the armature's position, in its parent's space.
+    EXPECT_EQ(object->touch_offset(), Vec2(45, 5));
+    harness_.touchMove(Vec2(245, 205));
+    EXPECT_EQ(armature->getPosition(), Vec2(200, 200)) << "no finger motion, no move";
     harness_.touchMove(Vec2(246, 205));
+    EXPECT_EQ(armature->getPosition(), Vec2(201, 200));
     harness_.touchUp(Vec2(400, 400));
-    EXPECT_EQ(Take(), (Lines{"tip moved", "tip cancelled"}));
+    EXPECT_EQ(Take(), (Lines{"tip moved", "tip moved", "tip cancelled"}));
     EXPECT_FALSE(object->touching());
 
     // Outside every registered bone the touch is not taken.
@@ -221,7 +246,9 @@ TEST_F(TouchRoutingTest, SlotsAreTestedInNameOrderAndASlotTouchEndingOutsideIsCa
     EXPECT_TRUE(Take().empty());
 }
 
-TEST_F(TouchRoutingTest, CopiedAndReplacedListenersAreReleasedExactlyOnce) {
+// A copy shows the source's node but takes none of its listeners: touches still reach the source,
+// and clearing the copy leaves the source's listener registered.
+TEST_F(TouchRoutingTest, ACopyTakesNoListenersAndClearingItLeavesTheSourceWorking) {
     engine::Armature *armature = AddArmature("tool", Vec2(200, 200));
     GameControlObject *source = Keep(GameControlObject::Create());
     source->InitAniObj(armature, true);
@@ -231,20 +258,24 @@ TEST_F(TouchRoutingTest, CopiedAndReplacedListenersAreReleasedExactlyOnce) {
     GameControlObject *copy = Keep(GameControlObject::Create());
     copy->CopyFrom(source);
     EXPECT_TRUE(copy->touchable());
-    EXPECT_EQ(copy->bone_skin_touch_infos().at("tip").listener, listener);
+    EXPECT_EQ(copy->node(), source->node());
+    EXPECT_TRUE(copy->bone_skin_touch_infos().empty());
+
+    copy->Clear();
+    engine::EventDispatcher *dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    EXPECT_TRUE(dispatcher->hasEventListener(listener));
+    harness_.tap(Vec2(240, 200));
+    EXPECT_EQ(Take(), (Lines{"tip began", "tip ended"}));
+    EXPECT_FALSE(copy->touching());
 
     // The removed record forgets its listener; the name and its callback stay.
     source->RemoveBoneSkinTouchInfo("tip");
     source->RemoveBoneSkinTouchInfo("tip");
     EXPECT_EQ(source->bone_skin_touch_infos().at("tip").listener, nullptr);
     EXPECT_TRUE(static_cast<bool>(source->GetBoneSkinTouchInfo("tip").callback));
-    EXPECT_FALSE(engine::Director::getInstance()->getEventDispatcher()->hasEventListener(listener));
+    EXPECT_FALSE(dispatcher->hasEventListener(listener));
     harness_.tap(Vec2(240, 200));
     EXPECT_TRUE(Take().empty());
-    // The copy still holds its own reference; clearing both releases each reference once.
-    Step();
-    EXPECT_EQ(listener->getReferenceCount(), 1u);
-    copy->Clear();
     source->Clear();
-    EXPECT_TRUE(copy->bone_skin_touch_infos().empty());
+    EXPECT_TRUE(source->bone_skin_touch_infos().empty());
 }

@@ -159,6 +159,28 @@ TEST_F(NeedCycleTest, TheNeedsToolMeetsItFor20PointsAnotherToolOrAFailedCheckDoe
     EXPECT_EQ(economy()->bar_progress(), 20);
 }
 
+// Points that fill the bar run the pass, whose end shows the next need before the met need's report
+// returns: the bubble that stays is the new need's.
+TEST_F(NeedCycleTest, ANeedWhoseCreditFillsTheBarLeavesTheNextNeedsBubbleShown) {
+    LaunchWith(kTwoCareNeeds);
+    economy()->IsAddProgressFull(80);
+    economy()->AddUserProgress(80);
+    needs()->NeedStart();
+    engine::Log::clear();
+    EXPECT_TRUE(needs()->NeedItemEnd(
+        static_cast<EGameMissionType>(0), []() { return true; }, false));
+    ASSERT_EQ(Count("GameContent::EnterRolePass"), 1u);
+    ASSERT_EQ(Count("GameContent::ExitRolePass"), 1u) << "the pass ran to its end";
+    EXPECT_TRUE(needs()->need_active());
+    std::vector<std::string> tips;
+    for (const engine::LogEntry &entry : engine::Log::entries()) {
+        if (entry.text.rfind("GameContent::", 0) == 0 && entry.text.find("Tips") != std::string::npos)
+            tips.push_back(entry.text);
+    }
+    ASSERT_FALSE(tips.empty());
+    EXPECT_EQ(tips.back(), "GameContent::EnterTips");
+}
+
 TEST_F(NeedCycleTest, ATimeOutAfterAPickUpLetsBothNextNeedsComeAndTheLaterRestartsTheCheck) {
     LaunchWith(kTwoCareNeeds);
     needs()->NeedStart();

@@ -115,7 +115,12 @@ TEST_F(TargetSearch, TheDraggedToolKeepsItsTriggerRectangleInsideItsMoveRange) {
     comb->node()->setAnchorPoint(Vec2(0.5f, 0.5f));
     harness_.touchMove(grip + Vec2(40, 10));
     EXPECT_EQ(comb->node()->getPosition(), grip + Vec2(40, 10) - comb->touch_offset());
-    harness_.touchUp(grip + Vec2(40, 10));
+    // Clamped, it is the rectangle the hit test uses that stays in range, whatever the anchor.
+    harness_.touchMove(Vec2(900, 900));
+    EXPECT_EQ(comb->GetObjAreaInWorld().origin, Vec2(360, 260));
+    harness_.touchMove(Vec2(-500, -500));
+    EXPECT_EQ(comb->GetObjAreaInWorld().origin, Vec2(100, 100));
+    harness_.touchUp(Vec2(-500, -500));
 }
 
 }  // namespace

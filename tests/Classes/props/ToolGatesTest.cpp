@@ -1,6 +1,7 @@
 // What lets a care tool be picked up and what it does once it is done: the lock badge and its unlock
 // flow, the row events that refuse or redirect a touch, the pets that may use a tool, the automatic
 // release, and the progress a completion earns.
+#include "Implementary/GameObject/Mission/NeedsCollection.h"
 #include "Implementary/Screen/Msgbox/MsgBoxView.h"
 #include "Implementary/Screen/Play/ShopView.h"
 #include "PropWorldFixture.h"
@@ -104,6 +105,18 @@ TEST_F(ToolGates, RowEventsThatRefuseOrRedirectTheTouch) {
         RuntimeInfo::SharedPropCollection()->PropsClear();
         RuntimeInfo::SharedMonsterCollection()->MonstersClear();
     }
+}
+
+// The need and the active tools agree on the pet: a tool made active for it can be its need.
+TEST_F(ToolGates, AToolActiveForThePetCanBeItsNeed) {
+    files_.Write(FixtureFiles::TableFile(21), R"([{"ClassID": 1, "ProcessId": 3, "Parm": "{11,1}",
+        "CoolDown": 60, "RandomId": 5, "EconomyId": 0, "ResId": 0}])");
+    Build("[]", "[{146,1}]");
+    BindBoth();
+    ASSERT_EQ(State(shower_), GamePositiveObject::kStateActive);
+    NeedsCollection *needs = RuntimeInfo::SharedNeedsCollection();
+    EXPECT_TRUE(needs->UpdateNeedItem());
+    EXPECT_EQ(needs->cur_need(), 0);
 }
 
 TEST_F(ToolGates, AToolThatNoListNamesForTheCurrentPetStaysInertAndWithoutAHome) {

@@ -156,6 +156,7 @@ bool NeedsCollection::NewNeedItem() {
     if (stage) {
         stage->RefreshRoleNeed(static_cast<EGameMissionType>(cur_need_));
         stage->EnterTips();
+        ++need_shown_count_;
     } else {
         GAME_CHECK_FAILED();
     }
@@ -173,8 +174,8 @@ bool NeedsCollection::UpdateNeedItem() {
         GAME_CHECK_FAILED();
     }
 
-    GameRole *role = RuntimeInfo::SharedRoleCollection()->cur_game_role_;
-    const EGameRoleType role_type = role ? role->role_type() : kGameRoleNone;
+    // The pet type the props go active for, so a tool active for this pet can be its need.
+    const EGameRoleType role_type = GameProp::CurrentRoleType();
     const bool rated = UserInfo::SharedUserInfo()->rated();
     std::vector<int> main_list;
     std::vector<int> locked_list;
@@ -326,8 +327,11 @@ bool NeedsCollection::NeedItemEnd(const EGameMissionType &mission, const Check &
     const bool is_need = mission == cur_need_;
     GameContent *stage = RoomStage();
     if (is_need && check()) {
+        const int shown = need_shown_count_;
         NeedItemComplete();
-        if (stage) stage->ExitTips();
+        // A credit that fills the bar runs the pass, whose end may already show the next need: only
+        // the bubble of the need that ended is hidden.
+        if (stage && need_shown_count_ == shown) stage->ExitTips();
         return true;
     }
     if (!keep_tips) {

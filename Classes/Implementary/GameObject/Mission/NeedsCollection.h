@@ -76,6 +76,7 @@ private:
 
     int cur_need_ = -1;  // EGameMissionType, -1 none
     bool need_active_ = false;
+    int need_shown_count_ = 0;  // needs shown so far: tells a bubble from the one shown after it
     bool more_done_ = false;
     bool comment_done_ = false;
     bool share_done_ = false;

@@ -315,11 +315,9 @@ engine::Rect GameLivelyProp::GetObjAreaInWorld() {
 void GameLivelyProp::CheckMoveRange() {
     const StaticHandlerProp *handler = static_handler_prop();
     if (!touching_ || !handler || !node_ || !node_->getParent() || !ExistFsmEvent(kEventTouchBegin)) return;
-    const engine::Rect &trigger = handler->trigger();
     const engine::Rect &range = handler->move_range();
-    const engine::Vec2 origin = GetWorldPos();
-    const engine::Rect area(origin.x + trigger.origin.x, origin.y + trigger.origin.y, trigger.size.width,
-                            trigger.size.height);
+    // The rectangle the hit test uses, so what is kept in range is what hits.
+    const engine::Rect area = GetObjAreaInWorld();
     float x = area.getMinX();
     if (range.getMinX() > area.getMinX()) {
         x = range.getMinX();
@@ -336,8 +334,7 @@ void GameLivelyProp::CheckMoveRange() {
     // Moved by the clamp, not placed at the origin: the node's position is its anchor, not its corner.
     engine::Node *parent = node_->getParent();
     const engine::Vec2 shift =
-        parent->convertToNodeSpace(engine::Vec2(x - trigger.origin.x, y - trigger.origin.y)) -
-        parent->convertToNodeSpace(origin);
+        parent->convertToNodeSpace(engine::Vec2(x, y)) - parent->convertToNodeSpace(area.origin);
     node_->setPosition(node_->getPosition() + shift);
 }
 
