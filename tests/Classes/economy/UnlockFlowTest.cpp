@@ -8,6 +8,7 @@
 #include "Implementary/Data/ERecordId.h"
 #include "Implementary/GameObject/Economy/EconomyManager.h"
 #include "Implementary/Screen/ScreenManager.h"
+#include "MiniGames/MiniGTools.h"
 #include "Shared/Tools/PlatformInterface.h"
 #include "engine/platform/HostBridge.h"
 #include "engine/platform/UserDefault.h"
@@ -212,13 +213,17 @@ TEST_F(UnlockFlowTest, AMiniGameOfferedUnlocksOnAWinAndCancelsOtherwise) {
     Unlock(33);
     ASSERT_TRUE(PressMsgBoxButton(harness_, "Image_unlock_minigame"));
     EXPECT_TRUE(screens->in_mini_game());
-    screens->HandleMiniGameResult(0);
+    harness_.step(2);  // the mini games run; leaving them reports the result
+    MiniGTools::getInstance()->returnGameMainScene(0);
+    harness_.step(2);
     EXPECT_EQ(cancelled_, 1);
     EXPECT_FALSE(Entry(63)->unlocked());
 
     Unlock(33);
     ASSERT_TRUE(PressMsgBoxButton(harness_, "Image_unlock_minigame"));
-    screens->HandleMiniGameResult(1);
+    harness_.step(2);
+    MiniGTools::getInstance()->returnGameMainScene(1);
+    harness_.step(2);
     EXPECT_EQ(done_, 1);
     EXPECT_TRUE(Entry(63)->unlocked());
     EXPECT_EQ(SavedUnlocks(), "{63}");
