@@ -11,6 +11,9 @@
 #include "Implementary/Data/ConfigManager.h"
 #include "Implementary/Data/Dynamic/UserInfo.h"
 #include "Implementary/Data/ERecordId.h"
+#include "Implementary/Data/Static/GameStringTbl.h"
+#include "Implementary/Data/Static/StaticShopItem.h"
+#include "Implementary/Data/Static/StaticShopTbl.h"
 #include "Implementary/Screen/GameScreen.h"
 #include "Implementary/Screen/Msgbox/MsgBoxView.h"
 #include "Shared/Tools/PlatformInterface.h"
@@ -20,12 +23,14 @@
 #include "engine/input/NotificationCenter.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/render/Image.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextBMFont.h"
 #include "support/GameFixture.h"
 #include "support/MsgBoxFixture.h"
+#include "support/SampleLaunchFixture.h"
 #include "support/ViewFiles.h"
 
 namespace {
@@ -507,6 +512,40 @@ TEST_F(MsgBoxViewTest, ALayoutWithoutItsNodesIsReportedAndTheBoxStillHides) {
     harness_.advance(1.0);
     EXPECT_EQ(runs, 1);
     EXPECT_FALSE(MsgBoxShown());
+}
+
+}  // namespace
+
+namespace {
+
+class ShippedMsgBoxTest : public SampleLaunchFixture {};
+
+TEST_F(ShippedMsgBoxTest, TheShippedLayoutHasEveryNodeAndItsArtInBothLanguages) {
+    for (engine::LanguageType language : {engine::LanguageType::ENGLISH, engine::LanguageType::CHINESE}) {
+        ResetGameState();
+        harness_.setDeviceLanguage(language);
+        ASSERT_TRUE(LaunchSampleData());
+        // The home page's screen, where the box is built.
+        if (!engine::Director::getInstance()->getRunningScene())
+            engine::Director::getInstance()->runWithScene(GameScreen::Create(3));
+        harness_.advance(1.0);
+        ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("msgbox.plist"));
+        engine::Log::clear();
+        MsgBoxView *box = OpenMsgBox();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(FailedChecks(), 0u);
+        EXPECT_EQ(engine::Log::count("sprite frame not found"), 0u);
+        EXPECT_FALSE(MsgBoxShown());
+        // The coin offer of every shop item with an icon finds its icon, its price and its text.
+        for (const auto &row : StaticShopTbl::SharedStaticShopTbl()->static_shop_tbl()) {
+            if (row.second->icon_tex_id() == 0 || row.second->economy_id() == 0) continue;
+            box->ShowCostCoinMsg(row.first, [] {});
+        }
+        box->ShowMsgWithYN(
+            GameStringTbl::SharedGameStringTbl()->str(1), [] {}, [] {}, true, true);
+        EXPECT_EQ(FailedChecks(), 0u);
+        app_.reset();
+    }
 }
 
 }  // namespace
