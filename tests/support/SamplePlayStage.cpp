@@ -40,7 +40,10 @@ const ShippedTool kShippedTools[] = {
     {kPropShower, "ani_huasa"},
     {kPropBodyWash, "ani_muyuye"},
     {kPropBathPuff, "ani_yuhua"},
+    {kPropShower2, "ani_huasa_0"},
     {kPropHairDryer, "ani_chuifengji"},
+    {kPropTowel, "ani_maojin_0"},
+    {kPropEyeDrops, "ani_yanyaoshui1"},
     {kPropTweezers, "ani_niezi"},
     {kPropNailClippers, "ani_zhijiadao"},
 };
