@@ -14,10 +14,12 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "AppInit.h"
 #include "DataCheck.h"
 #include "DesktopHost.h"
+#include "MiniGameDriver.h"
 #include "Implementary/Data/ConfigManager.h"
 #include "ScriptPlayer.h"
 #include "engine/base/Log.h"
@@ -49,6 +51,10 @@ struct Options {
     // Negative: not given (headless runs 10 s, a window runs until it is closed).
     double seconds = -1.0;
     double background_at = -1.0;
+    // --mini-game-at, --mini-game and --back-at.
+    double mini_game_at = -1.0;
+    std::string mini_game;
+    std::vector<double> back_at;
     std::string screenshot;
     // --window, or --prefer-window (a window when a display is there, headless otherwise).
     bool window = false;
@@ -67,7 +73,8 @@ void printUsage(FILE *out) {
     // clang-format off
     std::fprintf(out,
                  "usage: pet-game [--resources DIR] [--save-dir DIR] [--language en|zh|other] [--seconds N]\n"
-                 "                [--background-at S] [--screenshot FILE] [--video SECONDS|never]\n"
+                 "                [--background-at S] [--mini-game-at S [--mini-game NAME]] [--back-at S]...\n"
+                 "                [--screenshot FILE] [--video SECONDS|never]\n"
                  "                [--gift-at S:COINS]... [--host-answer NAME=true|false]...\n"
                  "                [--script FILE [--output-dir DIR]] [--check-data] [--window|--prefer-window]\n"
                  "                [--size WxH] [--help]\n"
@@ -81,6 +88,10 @@ void printUsage(FILE *out) {
                  "  --prefer-window     a window when a display is available, else headless\n"
                  "  --size WxH          the frame in pixels (default: 640x1136 in a window)\n"
                  "  --background-at S   go to the background at S seconds, come back 1 s later\n"
+                 "  --mini-game-at S    enter the mini games for coins at S seconds (home page, pet\n"
+                 "                      selection or play screen)\n"
+                 "  --mini-game NAME    with --mini-game-at: start hitmouse, findcat or fishing\n"
+                 "  --back-at S         press the back key at S seconds (may repeat)\n"
                  "  --screenshot FILE   draw the last frame and save it as a PNG\n"
                  "  --video SECONDS     how long a rewarded video plays before the host reports it\n"
                  "                      watched (default: 1); never: the player closes it unwatched\n"
@@ -184,6 +195,26 @@ bool applyBackgroundAt(const char *option, const char *value, Options *options) 
     return parseSeconds(option, value, &options->background_at);
 }
 
+bool applyMiniGameAt(const char *option, const char *value, Options *options) {
+    return parseSeconds(option, value, &options->mini_game_at);
+}
+
+bool applyMiniGame(const char *option, const char *value, Options *options) {
+    if (MiniGameDriver::GameIndex(value) < 0) {
+        usageError("%s takes hitmouse, findcat or fishing, not '%s'", option, value);
+        return false;
+    }
+    options->mini_game = value;
+    return true;
+}
+
+bool applyBackAt(const char *option, const char *value, Options *options) {
+    double seconds = 0;
+    if (!parseSeconds(option, value, &seconds)) return false;
+    options->back_at.push_back(seconds);
+    return true;
+}
+
 // WxH in pixels, each from 1 to 8192.
 bool applySize(const char *option, const char *value, Options *options) {
     int width = 0, height = 0;
@@ -246,6 +277,9 @@ const OptionRow kOptionRows[] = {
     {"--language", applyLanguage},
     {"--seconds", applySeconds},
     {"--background-at", applyBackgroundAt},
+    {"--mini-game-at", applyMiniGameAt},
+    {"--mini-game", applyMiniGame},
+    {"--back-at", applyBackAt},
     {"--size", applySize},
     {"--video", applyVideo},
     {"--gift-at", applyGiftAt},
@@ -283,6 +317,10 @@ Parsed parseOptions(int argc, char **argv, Options *options) {
             return Parsed::UsageError;
         }
         if (!row->apply(arg, argv[++i], options)) return Parsed::UsageError;
+    }
+    if (!options->mini_game.empty() && options->mini_game_at < 0) {
+        usageError("--mini-game needs --mini-game-at");
+        return Parsed::UsageError;
     }
     return Parsed::Run;
 }
@@ -421,10 +459,16 @@ int main(int argc, char **argv) {
     const long frames = static_cast<long>((options.seconds < 0 ? 10.0 : options.seconds) * 60.0 + 0.5);
     const long background_frame =
         options.background_at >= 0 ? static_cast<long>(options.background_at * 60.0 + 0.5) : -1;
+    MiniGameDriver mini_games;
+    auto toFrame = [](double seconds) { return static_cast<long>(seconds * 60.0 + 0.5); };
+    if (options.mini_game_at >= 0) mini_games.set_enter_frame(toFrame(options.mini_game_at));
+    mini_games.set_game(MiniGameDriver::GameIndex(options.mini_game));
+    for (double seconds : options.back_at) mini_games.add_back_frame(toFrame(seconds));
     engine::SoftwareRenderer picture;
     long frame = 0;
     for (; !timed || frame < frames; ++frame) {
         if (window && !window->pollEvents()) break;
+        mini_games.BeforeFrame(frame);
         if (frame == background_frame) app->applicationDidEnterBackground();
         // A second in the background: frames are asked for but the stopped director runs none.
         if (frame == background_frame + 60 && background_frame >= 0) app->applicationWillEnterForeground();

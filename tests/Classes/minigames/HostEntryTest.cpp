@@ -208,3 +208,15 @@ TEST_F(HostEntryTest, TheCoinEntryNeverRunsItsFirstCallbackAndLeavesTheWallet) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HostEntryTest, AShutdownInsideAVisitRunsNoCallback) {
+    enter();
+    harness_.advance(3.5);  // the list is up
+    app_.reset();           // the delegate's shutdown while the mini games run
+    EXPECT_TRUE(calls_.empty());
+    EXPECT_FALSE(screens_->in_mini_game());
+}
+
+}  // namespace
