@@ -170,6 +170,80 @@ bool Rasterizer::isGreyEffect(const GLProgramState *state) {
            program->getFragmentFile().find("Grey") != std::string::npos;
 }
 
+const char *const Rasterizer::kKitBlendProgram = "KitBlendSprite_Blend";
+const char *const Rasterizer::kKitColorProgram = "KitBlendSprite_Color";
+const char *const Rasterizer::kKitVertexColorProgram = "KitPalette_VertexColor";
+
+TexelCombine Rasterizer::combineOf(const GLProgramState *state) {
+    const GLProgram *program = state ? state->getGLProgram() : nullptr;
+    if (!program) return TexelCombine::None;
+    const std::string &name = program->getName();
+    if (name == kKitBlendProgram) return TexelCombine::KitBlend;
+    if (name == kKitColorProgram) return TexelCombine::KitHalfColor;
+    if (name == kKitVertexColorProgram) return TexelCombine::KitVertexColor;
+    const std::string &file = program->getFragmentFile();
+    const size_t slash = file.find_last_of('/');
+    const std::string base = file.substr(slash == std::string::npos ? 0 : slash + 1);
+    static const struct {
+        const char *file;
+        TexelCombine combine;
+    } kBoards[] = {
+        {"GraphicsBoard_Color.fsh", TexelCombine::BoardColor},
+        {"GraphicsBoard_ColorWithPalette.fsh", TexelCombine::BoardColorWithPalette},
+        {"GraphicsBoard_ColorWithStencil.fsh", TexelCombine::BoardColorWithStencil},
+        {"GraphicsBoard_Stencil.fsh", TexelCombine::BoardStencil},
+        {"GraphicsBoard_EraserWithPalette.fsh", TexelCombine::BoardEraserWithPalette},
+        {"GraphicsBoard_ColorAsBG.fsh", TexelCombine::BoardColorAsBG},
+    };
+    for (const auto &board : kBoards) {
+        if (base == board.file) return board.combine;
+    }
+    return TexelCombine::None;
+}
+
+namespace {
+
+// Straight colour of a texel stored premultiplied or straight.
+Texel straighten(const Texel &t, bool premultiplied) {
+    if (!premultiplied || t.a <= 0.0f) return premultiplied ? Texel{0, 0, 0, 0} : t;
+    return Texel{t.r / t.a, t.g / t.a, t.b / t.a, t.a};
+}
+
+// One combine on straight colours; `vertex` is the quad's colour for the kit's untextured programs.
+Texel combineTexels(TexelCombine kind, const Texel &p, const Texel &l, const float *filter) {
+    switch (kind) {
+    case TexelCombine::BoardColor: {
+        const float a = l.a + p.a * (1.0f - l.a);
+        if (a <= 0.0f) return Texel{0, 0, 0, 0};
+        return Texel{(l.r * l.a + p.r * p.a * (1.0f - l.a)) / a, (l.g * l.a + p.g * p.a * (1.0f - l.a)) / a,
+                     (l.b * l.a + p.b * p.a * (1.0f - l.a)) / a, a};
+    }
+    case TexelCombine::BoardColorWithPalette:
+        return Texel{l.r * l.a + p.r * (1.0f - l.a), l.g * l.a + p.g * (1.0f - l.a), l.b * l.a + p.b * (1.0f - l.a),
+                     p.a};
+    case TexelCombine::BoardColorWithStencil:
+        return Texel{l.r, l.g, l.b, l.a * p.a};
+    case TexelCombine::BoardStencil:
+        return Texel{p.r, p.g, p.b, p.a * l.a};
+    case TexelCombine::BoardEraserWithPalette:
+        return Texel{p.r, p.g, p.b, p.a * (1.0f - l.a)};
+    case TexelCombine::BoardColorAsBG:
+        return Texel{l.r * filter[0], l.g * filter[1], l.b * filter[2], l.a * filter[3] * p.a};
+    case TexelCombine::KitBlend:
+        if (p.a <= 0.0f || l.a <= 0.0f) return Texel{0, 0, 0, 0};
+        return Texel{p.r, p.g, p.b, std::min(p.a, l.a)};
+    case TexelCombine::KitHalfColor:
+        return Texel{0.5f, 0.5f, 0.5f, 0.5f};
+    case TexelCombine::KitVertexColor:
+        return Texel{1.0f, 1.0f, 1.0f, 1.0f};
+    case TexelCombine::None:
+        break;
+    }
+    return p;
+}
+
+}  // namespace
+
 Color4B Rasterizer::getPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color4B(0, 0, 0, 0);
     const unsigned char *p = pixels_ + (static_cast<size_t>(y) * width_ + x) * 4;
@@ -306,10 +380,25 @@ void Rasterizer::drawTexturedQuad(const TexturedQuad &q) {
         ys[i] = to_canvas.y(corners[i][0], corners[i][1]);
     }
     const Pixels texels{image->getData(), static_cast<size_t>(image->getWidth()) * 4};
+    // The second texture is read at the same normalised texture coordinates as the first.
+    const Image *layer = q.combine != TexelCombine::None && q.second ? q.second->getImage() : nullptr;
+    if (layer && (layer->isEmpty() || layer->getData() == pixels_)) layer = nullptr;
+    const Pixels layer_texels{layer ? layer->getData() : nullptr, layer ? static_cast<size_t>(layer->getWidth()) * 4 : 0};
+    const TexelBox layer_box{0, 0, layer ? layer->getWidth() - 1 : 0, layer ? layer->getHeight() - 1 : 0};
+    const double to_layer_u = layer ? static_cast<double>(layer->getWidth()) / image->getWidth() : 0.0;
+    const double to_layer_v = layer ? static_cast<double>(layer->getHeight()) / image->getHeight() : 0.0;
+    const bool layer_premultiplied = q.second && q.second->hasPremultipliedAlpha();
     fillSpans(xs, ys, [&](int x, int y) {
         // The map is affine: step from the first pixel centre's texel.
         const double u = u0 + du_dx * x + du_dy * y, v = v0 + dv_dx * x + dv_dy * y;
         Texel t = smooth ? sampleBilinear(texels, box, u, v, premultiplied) : sampleNearest(texels, box, u, v);
+        if (q.combine != TexelCombine::None) {
+            Texel l{0, 0, 0, 0};
+            if (layer) l = straighten(sampleNearest(layer_texels, layer_box, u * to_layer_u, v * to_layer_v),
+                                      layer_premultiplied);
+            t = combineTexels(q.combine, straighten(t, premultiplied), l, q.filter);
+            if (premultiplied) t = Texel{t.r * t.a, t.g * t.a, t.b * t.a, t.a};
+        }
         Fragment f{t.r * mr, t.g * mg, t.b * mb, t.a * o};
         if (q.grey) {
             float grey = 0.299f * f.r + 0.587f * f.g + 0.114f * f.b;

@@ -23,6 +23,23 @@ namespace engine {
 class GLProgramState;
 class Texture2D;
 
+// How a texel is combined with the texel of a second texture at the same texture coordinates (the
+// second read in its stored row order), for the programs the rasterizer knows besides the grey one: the
+// drawing boards' six (P the picture texel, L the layer texel, F the filter colour, straight colours)
+// and the drawing kit's three. The result then takes the quad's colour, opacity and blend.
+enum class TexelCombine {
+    None,
+    BoardColor,             // L over P
+    BoardColorWithPalette,  // rgb = L.rgb * L.a + P.rgb * (1 - L.a), a = P.a
+    BoardColorWithStencil,  // (L.rgb, L.a * P.a)
+    BoardStencil,           // (P.rgb, P.a * L.a): the brush reveals the picture
+    BoardEraserWithPalette, // (P.rgb, P.a * (1 - L.a))
+    BoardColorAsBG,         // (L.rgb * F.rgb, L.a * F.a * P.a)
+    KitBlend,               // transparent where P.a or L.a is 0, else (P.rgb, min(P.a, L.a))
+    KitHalfColor,           // the vertex colour times 0.5, no texel
+    KitVertexColor,         // the vertex colour alone
+};
+
 class Rasterizer {
 public:
     // A rectangle of a texture drawn onto a rectangle of node space.
@@ -40,7 +57,18 @@ public:
         uint8_t opacity = 255;  // multiplies the texels' alpha (and, premultiplied, their colour)
         BlendFunc blend;
         bool grey = false;  // drawn in shades of grey (the locked look)
+        TexelCombine combine = TexelCombine::None;
+        const Texture2D *second = nullptr;      // the layer the combine reads; none reads as transparent
+        float filter[4] = {1.0f, 1.0f, 1.0f, 1.0f};  // F of BoardColorAsBG
     };
+
+    // The combine a program state asks for: a board program by its fragment file
+    // "GraphicsBoard_<Mode>.fsh", a kit program by the name the kit gives it; None for any other.
+    static TexelCombine combineOf(const GLProgramState *state);
+    // The names the drawing kit gives its programs made from source strings.
+    static const char *const kKitBlendProgram;
+    static const char *const kKitColorProgram;
+    static const char *const kKitVertexColorProgram;
 
     // Shader sources are never compiled: the one effect the game relies on, the grey look, is known
     // by its program's name; every other program draws plainly.

@@ -1,6 +1,7 @@
 #include "engine/scene/Sprite.h"
 
 #include "engine/base/Log.h"
+#include "engine/render/GLProgramState.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -191,6 +192,17 @@ void Sprite::draw(Renderer * /*renderer*/, const AffineTransform &transform, uin
     quad.opacity = opacity;
     quad.blend = blend_;
     quad.grey = Rasterizer::isGreyEffect(program_state_);
+    quad.combine = Rasterizer::combineOf(program_state_);
+    if (quad.combine != TexelCombine::None) {
+        // The boards bind their layer as "u_texture1", the kit's blend sprite as "u_blend".
+        const UniformValue *layer = program_state_->getUniformValue("u_texture1");
+        if (!layer) layer = program_state_->getUniformValue("u_blend");
+        if (layer && layer->type == UniformValue::Type::Texture) quad.second = layer->texture;
+        const UniformValue *filter = program_state_->getUniformValue("filter_color");
+        if (filter && filter->type == UniformValue::Type::Vec4) {
+            for (int i = 0; i < 4; ++i) quad.filter[i] = filter->values[i];
+        }
+    }
     target->drawTexturedQuad(quad);
 }
 

@@ -130,9 +130,7 @@ GameLivelyProp::~GameLivelyProp() {
 // ---- rows ------------------------------------------------------------------------------------------
 
 bool GameLivelyProp::ExistFsmEvent(int event_id) const {
-    if (GameProp::ExistFsmEvent(event_id)) return true;
-    const StaticHandlerProp *handler = static_handler_prop();
-    return handler && handler->ExistEventId(event_id);
+    return HandlerExistFsmEvent(event_id);
 }
 
 int GameLivelyProp::HandlerParm(int event_id, int index) const {
@@ -149,34 +147,28 @@ int GameLivelyProp::CurrentRoleId() {
     return role == kGameRoleNone ? 0 : role + 1;
 }
 
-int GameLivelyProp::AniIdOf(int type) const {
-    const StaticHandlerProp *handler = static_handler_prop();
-    if (!handler || type < 0 || static_cast<size_t>(type) >= handler->ani_ids().size()) return 0;
-    return handler->ani_ids()[static_cast<size_t>(type)];
-}
-
 int GameLivelyProp::on_idle_ani_id() const {
-    return AniIdOf(0);
+    return HandlerAniId(0);
 }
 
 int GameLivelyProp::on_touch_ani_id() const {
-    return AniIdOf(1);
+    return HandlerAniId(1);
 }
 
 int GameLivelyProp::on_trigger_ani_id() const {
-    return AniIdOf(2);
+    return HandlerAniId(2);
 }
 
 int GameLivelyProp::on_hit_ani_id() const {
-    return AniIdOf(3);
+    return HandlerAniId(3);
 }
 
 int GameLivelyProp::on_release_ani_id() const {
-    return AniIdOf(4);
+    return HandlerAniId(4);
 }
 
 int GameLivelyProp::on_done_ani_id() const {
-    return AniIdOf(5);
+    return HandlerAniId(5);
 }
 
 bool GameLivelyProp::IsSelectSkinProp() const {
@@ -304,12 +296,7 @@ void GameLivelyProp::GoPos(const engine::Vec2 &point) {
 }
 
 engine::Rect GameLivelyProp::GetObjAreaInWorld() {
-    const StaticHandlerProp *handler = static_handler_prop();
-    if (!handler || handler->trigger().equals(engine::Rect::ZERO)) return GameProp::GetObjAreaInWorld();
-    const engine::Rect &trigger = handler->trigger();
-    const engine::Vec2 anchor = GetWorldPosAR();
-    return engine::Rect(anchor.x + trigger.origin.x, anchor.y + trigger.origin.y, trigger.size.width,
-                        trigger.size.height);
+    return HandlerAreaInWorld();
 }
 
 void GameLivelyProp::CheckMoveRange() {
@@ -737,30 +724,6 @@ void GameLivelyProp::HidePropTips() {
         return;
     }
     frame->EnterBtnsMenu();
-}
-
-void GameLivelyProp::HandlerPropDebug() {
-    if (!RuntimeInfo::SharedRuntimeInfo()->debug_draw() || !node_ || node_->getChildByTag(kDebugTag)) return;
-    engine::DrawNode *debug = engine::DrawNode::create();
-    const engine::Rect area = GetObjAreaInWorld();
-    const engine::Vec2 corners[4] = {
-        node_->convertToNodeSpace(engine::Vec2(area.getMinX(), area.getMinY())),
-        node_->convertToNodeSpace(engine::Vec2(area.getMaxX(), area.getMinY())),
-        node_->convertToNodeSpace(engine::Vec2(area.getMaxX(), area.getMaxY())),
-        node_->convertToNodeSpace(engine::Vec2(area.getMinX(), area.getMaxY())),
-    };
-    debug->drawPolygon(corners, 4, engine::Color4F(0, 0, 1, 0.4f), 0, engine::Color4F(0, 0, 0, 1));
-    debug->setTag(kDebugTag);
-    node_->addChild(debug);
-    ShowDebug();
-}
-
-void GameLivelyProp::ShowDebug() {
-    if (node_ && node_->getChildByTag(kDebugTag)) node_->getChildByTag(kDebugTag)->setVisible(true);
-}
-
-void GameLivelyProp::HideDebug() {
-    if (node_ && node_->getChildByTag(kDebugTag)) node_->getChildByTag(kDebugTag)->setVisible(false);
 }
 
 // ---- state machine ---------------------------------------------------------------------------------

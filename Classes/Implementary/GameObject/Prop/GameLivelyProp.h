@@ -30,7 +30,7 @@ public:
     // The body monster the body wash foams, and its slot's attachment.
     static constexpr int kBodyMonsterType = 8;
     static constexpr int kFoamParts = 6;
-    static constexpr int kDebugTag = 4325435;
+    static constexpr int kDebugTag = kHandlerDebugTag;
     static constexpr int kCloneTag = 70002;
     static constexpr float kAutoReleaseDelay = 0.5f;
     static constexpr float kNeedTipsDelay = 0.5f;
@@ -60,9 +60,6 @@ public:
     bool IsUesedByAssignedRole(EGameRoleType role) const;
     void ShowPropTips();
     void HidePropTips();
-    void HandlerPropDebug();
-    void ShowDebug();
-    void HideDebug();
 
     // The body wash's foam: a picture with six erasing patches that come off as the tool finds its
     // targets, drawn into a texture the body monster's slot shows.
@@ -177,7 +174,6 @@ public:
 private:
     // Parameter of the handler row's first list of the id; -1 without one.
     int HandlerParm(int event_id, int index) const;
-    int AniIdOf(int type) const;
     // The prop p1 of the handler row's list, logged when missing.
     GameProp *ParmProp(int event_id) const;
     // The home prop of event 146 for the current pet: this prop without a pet or without 146, null

@@ -5,6 +5,7 @@
 #include "Implementary/Data/Dynamic/PropInfo.h"
 #include "Implementary/Data/Dynamic/UserInfo.h"
 #include "Implementary/Data/Static/GameStringTbl.h"
+#include "Implementary/Data/Static/StaticHandlerProp.h"
 #include "Implementary/Data/Static/StaticPropTbl.h"
 #include "Implementary/Data/Static/StaticResTbl.h"
 #include "Implementary/Data/Static/StaticShopTbl.h"
@@ -28,6 +29,7 @@
 #include "engine/anim/Armature.h"
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
+#include "engine/scene/DrawNode.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 
@@ -1036,4 +1038,76 @@ engine::CallFunc *GameProp::SelfCall(const std::function<void(GameProp *)> &func
         auto *self = static_cast<GameProp *>(*life);
         if (self) function(self);
     });
+}
+
+// ---- the handler row -------------------------------------------------------------------------------
+
+int GameProp::HandlerAniId(int type) const {
+    const StaticHandlerProp *handler = static_handler_prop();
+    if (!handler || type < 0 || static_cast<size_t>(type) >= handler->ani_ids().size()) return 0;
+    return handler->ani_ids()[static_cast<size_t>(type)];
+}
+
+bool GameProp::HandlerExistFsmEvent(int event_id) const {
+    if (GameProp::ExistFsmEvent(event_id)) return true;
+    const StaticHandlerProp *handler = static_handler_prop();
+    return handler && handler->ExistEventId(event_id);
+}
+
+engine::Rect GameProp::HandlerAreaInWorld() {
+    const StaticHandlerProp *handler = static_handler_prop();
+    if (!handler || handler->trigger().equals(engine::Rect::ZERO)) return GameProp::GetObjAreaInWorld();
+    const engine::Rect &trigger = handler->trigger();
+    const engine::Vec2 anchor = GetWorldPosAR();
+    return engine::Rect(anchor.x + trigger.origin.x, anchor.y + trigger.origin.y, trigger.size.width,
+                        trigger.size.height);
+}
+
+void GameProp::KeepInMoveRange() {
+    const StaticHandlerProp *handler = static_handler_prop();
+    if (!handler || !node_ || !node_->getParent()) return;
+    const engine::Rect &range = handler->move_range();
+    // The rectangle the hit test uses, so what is kept in range is what hits.
+    const engine::Rect area = GetObjAreaInWorld();
+    float x = area.getMinX();
+    if (range.getMinX() > area.getMinX()) {
+        x = range.getMinX();
+    } else if (range.getMaxX() < area.getMaxX()) {
+        x = range.getMaxX() - area.size.width;
+    }
+    float y = area.getMinY();
+    if (range.getMinY() > area.getMinY()) {
+        y = range.getMinY();
+    } else if (range.getMaxY() < area.getMaxY()) {
+        y = range.getMaxY() - area.size.height;
+    }
+    if (x == area.getMinX() && y == area.getMinY()) return;
+    // Moved by the clamp, not placed at the corner: the node's position is its anchor.
+    engine::Node *parent = node_->getParent();
+    const engine::Vec2 shift = parent->convertToNodeSpace(engine::Vec2(x, y)) - parent->convertToNodeSpace(area.origin);
+    node_->setPosition(node_->getPosition() + shift);
+}
+
+void GameProp::HandlerPropDebug() {
+    if (!RuntimeInfo::SharedRuntimeInfo()->debug_draw() || !node_ || node_->getChildByTag(kHandlerDebugTag)) return;
+    engine::DrawNode *debug = engine::DrawNode::create();
+    const engine::Rect area = GetObjAreaInWorld();
+    const engine::Vec2 corners[4] = {
+        node_->convertToNodeSpace(engine::Vec2(area.getMinX(), area.getMinY())),
+        node_->convertToNodeSpace(engine::Vec2(area.getMaxX(), area.getMinY())),
+        node_->convertToNodeSpace(engine::Vec2(area.getMaxX(), area.getMaxY())),
+        node_->convertToNodeSpace(engine::Vec2(area.getMinX(), area.getMaxY())),
+    };
+    debug->drawPolygon(corners, 4, engine::Color4F(0, 0, 1, 0.4f), 0, engine::Color4F(0, 0, 0, 1));
+    debug->setTag(kHandlerDebugTag);
+    node_->addChild(debug);
+    ShowDebug();
+}
+
+void GameProp::ShowDebug() {
+    if (node_ && node_->getChildByTag(kHandlerDebugTag)) node_->getChildByTag(kHandlerDebugTag)->setVisible(true);
+}
+
+void GameProp::HideDebug() {
+    if (node_ && node_->getChildByTag(kHandlerDebugTag)) node_->getChildByTag(kHandlerDebugTag)->setVisible(false);
 }

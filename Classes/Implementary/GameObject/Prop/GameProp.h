@@ -220,6 +220,19 @@ public:
     void register_fsm() override;
     void state_done_enter(BaseState *state) override;
 
+    // What the handler-row kinds (the care tools and the drawing prop) read alike from their row: the
+    // animation ids of its AniID list by EItemAniType, its events besides the prop row's, its Trigger
+    // rectangle at the anchor's world position (the prop's own area when all zero), the MoveRange that
+    // keeps that rectangle in, and the debug rectangle drawn over it.
+    static constexpr int kHandlerDebugTag = 4325435;
+    int HandlerAniId(int type) const;
+    bool HandlerExistFsmEvent(int event_id) const;
+    engine::Rect HandlerAreaInWorld();
+    void KeepInMoveRange();
+    void HandlerPropDebug();
+    void ShowDebug();
+    void HideDebug();
+
 protected:
     // The prop of a 1-based row id, logged when missing.
     static GameProp *PropOfRowId(int row_id);
