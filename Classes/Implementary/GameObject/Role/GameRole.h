@@ -122,6 +122,8 @@ public:
     EGameRoleType role_type() const { return role_type_; }
     RoleInfo *role_info() const { return role_info_; }
     int cur_role_ani() const { return cur_role_ani_; }
+    // The goods say which of their animations the pet is in once their mix has started.
+    void set_cur_role_ani(int ani) { cur_role_ani_ = ani; }
     // Held by the scheduler, which keeps it until it is cleared.
     Fsm *role_fsm() const { return role_fsm_; }
 
