@@ -1,10 +1,15 @@
 #include "Implementary/Screen/Play/Game/GameMenu.h"
 
 #include "Implementary/GameObject/EGameFsmState.h"
+#include "Implementary/GameObject/Goods/GameGood.h"
+#include "Implementary/GameObject/Goods/WindUpMouse.h"
 #include "Implementary/GameObject/RuntimeInfo.h"
 #include "Shared/Tools/BaseState.h"
 #include "Shared/Tools/FailedCheck.h"
+#include "engine/anim/Armature.h"
 #include "engine/base/Log.h"
+#include "engine/ui/Helper.h"
+#include "engine/ui/Widget.h"
 
 GameMenu::GameMenu(EViewId id) : GameView(id) {}
 
@@ -13,6 +18,7 @@ GameMenu::~GameMenu() = default;
 void GameMenu::InitView(engine::Node *root) {
     GameView::InitView(root);
     Record("GameMenu::InitView");
+    BindGoods();
     AttachStateHandlers(StateActiveCallback(this, &GameMenu::game_state_enter),
                         StateActiveCallback(this, &GameMenu::game_state_exit));
 }
@@ -157,9 +163,32 @@ void GameMenu::HandleSubMenuArrowDown() {
     Record("GameMenu::HandleSubMenuArrowDown");
 }
 
+void GameMenu::BindGoods() {
+    // By good type; a shell root without the goods' page binds nothing.
+    static const char *const kGoodArmatures[kGoodTypeCount] = {
+        "ani_yinyue", "ani_qiu", "ani_shuiqiang", "ani_laoshu", "ani_xiaochuang", "ani_xiaoche"};
+    if (!root()) return;
+    GoodCollection *goods = RuntimeInfo::SharedGoodCollection();
+    for (int type = 0; type < kGoodTypeCount; ++type) {
+        auto *armature = dynamic_cast<engine::Armature *>(
+            engine::ui::Helper::seekNodeByName(root(), kGoodArmatures[type]));
+        GameGood *good = goods->game_good(static_cast<EGameGoodType>(type));
+        if (!armature || !good) continue;
+        good->InitGood(static_cast<EGameGoodType>(type), armature,
+                       engine::ui::Helper::seekNodeByName(armature, "Image_lock"), true);
+    }
+}
+
 void GameMenu::EnterLaoShu() {
     Record("GameMenu::EnterLaoShu");
     laoshu_shown_ = true;
+    auto *mouse =
+        dynamic_cast<WindUpMouse *>(RuntimeInfo::SharedGoodCollection()->game_good(kGoodWindUpMouse));
+    engine::Node *panel = root() ? engine::ui::Helper::seekNodeByName(root(), "Panel_laoshu") : nullptr;
+    auto *touch =
+        panel ? dynamic_cast<engine::ui::Widget *>(engine::ui::Helper::seekNodeByName(panel, "Panel_touch"))
+              : nullptr;
+    if (mouse && touch) mouse->AddMouseTouchListener(touch);
 }
 
 void GameMenu::ExitLaoShu(const std::function<void()> &callback) {

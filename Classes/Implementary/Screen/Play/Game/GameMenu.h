@@ -2,7 +2,8 @@
 // The tool menu of the play screen (view 15): room tabs, the toy, care-tool and clothing lists and
 // the close-up care panels. A shell so far: it logs what it is asked, attaches its handlers to the
 // play states 2 to 7 when it is built (removed when disposed), readies the goods on entering the toy
-// room, switches rooms from its tabs and clears the props and goods when it closes.
+// room, switches rooms from its tabs and clears the props and goods when it closes. Built, it
+// binds the six goods to their armatures; its mouse panel gives the wind-up mouse its winding area.
 #include <functional>
 #include <vector>
 
@@ -83,6 +84,9 @@ public:
     engine::ui::Widget *cell_model() const { return cell_model_; }
 
 private:
+    // The six goods on their armatures, each with its lock badge.
+    void BindGoods();
+
     bool laoshu_shown_ = false;
     engine::ui::ListView *sub_menu_list_ = nullptr;
     engine::ui::Widget *cell_model_ = nullptr;
