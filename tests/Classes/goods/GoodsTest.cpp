@@ -181,8 +181,8 @@ TEST_F(LockedGoods, ALockedGoodRefusesEveryTouchStartsTheUnlockAndShowsItsBadge)
     harness_.touchUp(at + engine::Vec2(50, 0));
     EXPECT_EQ(static_cast<Ball *>(ball)->mouse_joint(), nullptr);
     EXPECT_EQ(State(ball), GameNegativeObject::kStateActive) << "no throw";
-    ASSERT_TRUE(msg_box_->shown()) << "the coin offer";
-    msg_box_->PressButton(false);
+    ASSERT_TRUE(msg_box_->is_show_btn_unlock_coin()) << "the coin offer";
+    ASSERT_TRUE(PressMsgBoxButton(harness_, "Image_unlock_coin"));
     harness_.advance(1.0);
     EXPECT_FALSE(ball->lock_node()->isVisible());
 }
