@@ -168,7 +168,7 @@ protected:
         WriteEconomy();
         // The ball's return icon: a real picture, so the button has a size to tap.
         const std::string source = __FILE__;
-        std::ifstream icon(source.substr(0, source.rfind("/tests/")) + "/Resources/ui/lock_coin.png",
+        std::ifstream icon(source.substr(0, source.rfind("/tests/")) + "/Resources/ui/ball_home.png",
                            std::ios::binary);
         std::stringstream bytes;
         bytes << icon.rdbuf();
