@@ -377,24 +377,22 @@ void SkeletonAnimation::draw(Renderer * /*renderer*/, const AffineTransform &tra
         Texture2D *texture = attachment && attachment->hasImage() ? attachment->getTexture() : nullptr;
         if (!texture) continue;
         const Color4F &tint = slot->color;
-        Rasterizer::TexturedQuad quad;
-        quad.transform = transform.concat(slot->getBone()->getWorldTransform())
-                             .concat(SkeletonBone::localTransform(
-                                 attachment->getX(), attachment->getY(), attachment->getRotation(),
-                                 attachment->getScaleX(), attachment->getScaleY()));
-        const float w = attachment->getWidth(), h = attachment->getHeight();
-        quad.quad = Rect(-w * 0.5f, -h * 0.5f, w, h);
-        quad.texture = texture;
-        quad.texture_rect = attachment->getTextureRect();
         auto channel = [](uint8_t node, float slot_value) {
             float v = node * std::max(0.0f, std::min(1.0f, slot_value));
             return static_cast<uint8_t>(v + 0.5f);
         };
-        quad.color = Color3B(channel(displayed_color_.r, tint.r), channel(displayed_color_.g, tint.g),
-                             channel(displayed_color_.b, tint.b));
-        quad.opacity = channel(opacity, tint.a);
-        quad.blend = texture->hasPremultipliedAlpha() ? BlendFunc::ALPHA_PREMULTIPLIED
-                                                      : BlendFunc::ALPHA_NON_PREMULTIPLIED;
+        Rasterizer::TexturedQuad quad = Rasterizer::TexturedQuad::of(
+            texture,
+            transform.concat(slot->getBone()->getWorldTransform())
+                .concat(SkeletonBone::localTransform(attachment->getX(), attachment->getY(),
+                                                     attachment->getRotation(), attachment->getScaleX(),
+                                                     attachment->getScaleY())),
+            Color3B(channel(displayed_color_.r, tint.r), channel(displayed_color_.g, tint.g),
+                    channel(displayed_color_.b, tint.b)),
+            channel(opacity, tint.a));
+        const float w = attachment->getWidth(), h = attachment->getHeight();
+        quad.quad = Rect(-w * 0.5f, -h * 0.5f, w, h);
+        quad.texture_rect = attachment->getTextureRect();
         quad.grey = Rasterizer::isGreyEffect(program_state_);
         target->drawTexturedQuad(quad);
     }

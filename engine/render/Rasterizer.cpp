@@ -155,6 +155,19 @@ bool unitStep(double v) {
 
 }  // namespace
 
+Rasterizer::TexturedQuad Rasterizer::TexturedQuad::of(Texture2D *texture, const AffineTransform &transform,
+                                                      const Color3B &color, uint8_t opacity) {
+    TexturedQuad quad;
+    quad.transform = transform;
+    quad.texture = texture;
+    quad.texture_rect = texture ? Rect(Vec2(), texture->getContentSizeInPixels()) : Rect::ZERO;
+    quad.color = color;
+    quad.opacity = opacity;
+    quad.blend = texture && texture->hasPremultipliedAlpha() ? BlendFunc::ALPHA_PREMULTIPLIED
+                                                             : BlendFunc::ALPHA_NON_PREMULTIPLIED;
+    return quad;
+}
+
 Rasterizer::Rasterizer(unsigned char *pixels, int width, int height)
     : pixels_(pixels), width_(pixels ? std::max(width, 0) : 0), height_(pixels ? std::max(height, 0) : 0) {}
 

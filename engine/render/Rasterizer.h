@@ -60,6 +60,10 @@ public:
         TexelCombine combine = TexelCombine::None;
         const Texture2D *second = nullptr;      // the layer the combine reads; none reads as transparent
         float filter[4] = {1.0f, 1.0f, 1.0f, 1.0f};  // F of BoardColorAsBG
+
+        // The whole texture, tinted, blended over as its alpha is stored; the caller places `quad`.
+        static TexturedQuad of(Texture2D *texture, const AffineTransform &transform, const Color3B &color,
+                               uint8_t opacity);
     };
 
     // The combine a program state asks for: a board program by its fragment file

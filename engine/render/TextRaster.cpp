@@ -185,16 +185,13 @@ void TextPicture::draw(const std::string &text, float font_size, TextHAlignment 
     if (h == TextHAlignment::RIGHT) x = box.width - w;
     if (v == TextVAlignment::CENTER) y = (box.height - height) * 0.5f;
     if (v == TextVAlignment::BOTTOM) y = 0.0f;
-    Rasterizer::TexturedQuad quad;
-    quad.transform = transform;
-    quad.quad = Rect(x, y, w, height);
-    quad.texture = glyphs_;
-    quad.texture_rect = Rect(0, 0, w, height);
     auto times = [](uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); };
-    quad.color = Color3B(times(node_color.r, text_color.r), times(node_color.g, text_color.g),
-                         times(node_color.b, text_color.b));
-    quad.opacity = times(opacity, text_color.a);
-    quad.blend = BlendFunc::ALPHA_NON_PREMULTIPLIED;
+    Rasterizer::TexturedQuad quad = Rasterizer::TexturedQuad::of(
+        glyphs_, transform,
+        Color3B(times(node_color.r, text_color.r), times(node_color.g, text_color.g),
+                times(node_color.b, text_color.b)),
+        times(opacity, text_color.a));
+    quad.quad = Rect(x, y, w, height);
     target->drawTexturedQuad(quad);
 }
 

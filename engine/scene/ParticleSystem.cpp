@@ -131,17 +131,13 @@ void ParticleSystem::draw(Renderer * /*renderer*/, const AffineTransform &transf
             target->fillDot(transform, at, size * 0.5f, color, BlendFunc::ALPHA_NON_PREMULTIPLIED);
             continue;
         }
-        Rasterizer::TexturedQuad quad;
-        quad.transform = transform;
+        Rasterizer::TexturedQuad quad =
+            Rasterizer::TexturedQuad::of(texture_, transform,
+                                         Color3B(static_cast<uint8_t>(color.r * displayed_color_.r + 0.5f),
+                                                 static_cast<uint8_t>(color.g * displayed_color_.g + 0.5f),
+                                                 static_cast<uint8_t>(color.b * displayed_color_.b + 0.5f)),
+                                         static_cast<uint8_t>(color.a * 255.0f + 0.5f));
         quad.quad = Rect(at.x - size * 0.5f, at.y - size * 0.5f, size, size);
-        quad.texture = texture_;
-        quad.texture_rect = Rect(Vec2(), texture_->getContentSizeInPixels());
-        quad.color = Color3B(static_cast<uint8_t>(color.r * displayed_color_.r + 0.5f),
-                             static_cast<uint8_t>(color.g * displayed_color_.g + 0.5f),
-                             static_cast<uint8_t>(color.b * displayed_color_.b + 0.5f));
-        quad.opacity = static_cast<uint8_t>(color.a * 255.0f + 0.5f);
-        quad.blend = texture_->hasPremultipliedAlpha() ? BlendFunc::ALPHA_PREMULTIPLIED
-                                                       : BlendFunc::ALPHA_NON_PREMULTIPLIED;
         target->drawTexturedQuad(quad);
     }
 }

@@ -75,13 +75,8 @@ void TextAtlas::draw(Renderer * /*renderer*/, const AffineTransform &transform, 
     const int columns = texture_->getPixelsWide() / item_width_;
     const int cells = columns * (texture_->getPixelsHigh() / item_height_);
     const int start = start_char_.empty() ? 0 : static_cast<unsigned char>(start_char_[0]);
-    Rasterizer::TexturedQuad quad;
-    quad.transform = transform;
-    quad.texture = texture_;
-    quad.color = displayed_color_;
-    quad.opacity = opacity;
-    quad.blend = texture_->hasPremultipliedAlpha() ? BlendFunc::ALPHA_PREMULTIPLIED
-                                                   : BlendFunc::ALPHA_NON_PREMULTIPLIED;
+    Rasterizer::TexturedQuad quad =
+        Rasterizer::TexturedQuad::of(texture_, transform, displayed_color_, opacity);
     const float w = static_cast<float>(item_width_), h = static_cast<float>(item_height_);
     float x = 0.0f;
     for (const std::string &character : splitUtf8(text_)) {

@@ -85,13 +85,8 @@ void TextBMFont::draw(Renderer * /*renderer*/, const AffineTransform &transform,
         setRetained(texture_, TextureCache::getInstance()->addImage(texture_file_));
     }
     if (!texture_) return;
-    Rasterizer::TexturedQuad quad;
-    quad.transform = transform;
-    quad.texture = texture_;
-    quad.color = displayed_color_;
-    quad.opacity = opacity;
-    quad.blend = texture_->hasPremultipliedAlpha() ? BlendFunc::ALPHA_PREMULTIPLIED
-                                                   : BlendFunc::ALPHA_NON_PREMULTIPLIED;
+    Rasterizer::TexturedQuad quad =
+        Rasterizer::TexturedQuad::of(texture_, transform, displayed_color_, opacity);
     float pen = 0.0f, top = getVirtualRendererSize().height;
     for (const std::string &character : splitUtf8(text_)) {
         if (character == "\n") {
