@@ -3,6 +3,9 @@
 #include <string>
 
 #include "RasterFixture.h"
+#include "engine/anim/Armature.h"
+#include "engine/anim/ArmatureAnimation.h"
+#include "engine/anim/ArmatureDataManager.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonSlot.h"
 #include "engine/core/Director.h"
@@ -89,6 +92,29 @@ TEST_F(AnimatedDrawingTest, RegionAttachmentIsDrawnAtItsRotatedBoneInSlotColour)
     pet->setAttachment("s", "");
     draw();
     EXPECT_EQ(lit(), 0);
+}
+
+TEST_F(AnimatedDrawingTest, ArmatureBoneDisplayFollowsItsBoneFrames) {
+    writePng("ani/stick.png", 10, 2, [](int, int) { return Color4B(0, 255, 0, 255); });
+    harness_.writeResource("ani/stick.json", R"({ "format": "armature", "armatures": [ { "name": "stick",
+        "size": [0, 0], "anchor": [0, 0],
+        "bones": [ { "name": "arm", "position": [20, 20], "displays": [ { "type": "image", "texture": "ani/stick.png" } ] } ],
+        "movements": [ { "name": "turn", "frames": 2, "bones": { "arm": [ { "frame": 0, "rotation": 90 } ] } } ] } ] })");
+    ASSERT_TRUE(engine::ArmatureDataManager::getInstance()->addArmatureFileInfo("ani/stick.json"));
+    engine::Armature *stick = engine::Armature::create("stick");
+    ASSERT_NE(stick, nullptr);
+    scene_->addChild(stick);
+    draw();
+    // Lying across the bone's place, then standing once the frame turns the bone a right angle.
+    EXPECT_EQ(lit(), 20);
+    EXPECT_EQ(at(16, 20), Color4B(0, 255, 0, 255));
+    EXPECT_EQ(at(20, 16), Color4B(0, 0, 0, 255));
+    stick->getAnimation()->play("turn");
+    harness_.step();
+    draw();
+    EXPECT_EQ(lit(), 20);
+    EXPECT_EQ(at(16, 20), Color4B(0, 0, 0, 255));
+    EXPECT_EQ(at(20, 16), Color4B(0, 255, 0, 255));
 }
 
 TEST_F(AnimatedDrawingTest, LabelsCoverTheirGlyphsInTheirColourAlignedInTheirArea) {
