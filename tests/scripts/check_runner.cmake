@@ -1,12 +1,21 @@
-# Plays a failing SCRIPT: the runner exits 1, its error output contains EXPECTED and, when the script
-# got as far as launching the game (LAUNCHES), reports a clean shutdown.
+# Plays SCRIPT and checks the runner's exit status (STATUS, 1 unless given) and that its error output
+# contains EXPECTED; when the script got as far as launching the game (LAUNCHES) the run must also end
+# with a clean shutdown. With SETTINGS the run starts on a save folder holding that settings store.
 file(REMOVE_RECURSE ${OUTPUT})
-execute_process(COMMAND ${RUNNER} --script ${SCRIPT} --resources ${RESOURCES} --output-dir ${OUTPUT}
+set(save_args)
+if(DEFINED SETTINGS)
+  file(WRITE ${OUTPUT}/save/settings.json "${SETTINGS}")
+  set(save_args --save-dir ${OUTPUT}/save)
+endif()
+if(NOT DEFINED STATUS)
+  set(STATUS 1)
+endif()
+execute_process(COMMAND ${RUNNER} --script ${SCRIPT} --resources ${RESOURCES} --output-dir ${OUTPUT} ${save_args}
                 RESULT_VARIABLE status ERROR_VARIABLE errors OUTPUT_QUIET)
 get_filename_component(script_name ${SCRIPT} NAME)
 string(REPLACE "${SCRIPT}" "${script_name}" errors "${errors}")
-if(NOT status EQUAL 1)
-  message(FATAL_ERROR "exit status ${status}, expected 1; output:\n${errors}")
+if(NOT status EQUAL STATUS)
+  message(FATAL_ERROR "exit status ${status}, expected ${STATUS}; output:\n${errors}")
 endif()
 string(FIND "${errors}" "${EXPECTED}" found)
 if(found EQUAL -1)
