@@ -370,3 +370,19 @@ void MiniBaseLayer::flyBadge(const Vec2 &from, const std::string &labelFrame, No
     steps.push_back(RemoveSelf::create());
     badge->runAction(Sequence::create(steps));
 }
+
+void MiniBaseLayer::setUpTopBar(Node *ui, Node *barParent) {
+    Size win = Director::getInstance()->getWinSize();
+    if (ui::Widget *top = MiniUi::seek(ui, "Panel_Top"))
+        top->setPositionY(win.height - top->getContentSize().height);
+    if (ui::Widget *bar = MiniUi::seek(barParent, "Img_Bar_Bg"))
+        bar->setScaleX(win.width / bar->getContentSize().width);
+    if (ui::Widget *pause = MiniUi::seek(ui, "Button_Pause")) {
+        pause->setPositionX(win.width - pause->getContentSize().width * 0.5f);
+        MiniUi::onEnded(pause, [this]() {
+            MiniGTools::playEffect(EFFECT_BUTTON);
+            showPausePanel();
+        });
+        pauseButtonPos_ = MiniGTools::getInstance()->toWorldPoint(pause);
+    }
+}

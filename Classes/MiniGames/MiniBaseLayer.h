@@ -8,6 +8,7 @@
 
 #include "engine/base/Vec2.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
 
 namespace engine {
 namespace ui {
@@ -50,6 +51,24 @@ public:
 
 protected:
     MiniBaseLayer();
+
+    // A new scene holding a new, initialised game; a game whose init fails is dropped and the scene
+    // stays empty.
+    template <typename T>
+    static engine::Scene *createGameScene() {
+        engine::Scene *scene = engine::Scene::create();
+        T *layer = new T();
+        if (layer->init()) {
+            layer->autorelease();
+            scene->addChild(layer);
+        } else {
+            layer->release();
+        }
+        return scene;
+    }
+    // The games' top bar: pinned to the top, its background across the window, the pause button at
+    // the right edge opening the pause panel, and that button's world position remembered.
+    void setUpTopBar(engine::Node *ui, engine::Node *barParent);
 
     // The node list retains its nodes.
     void appendNode(engine::Node *node);

@@ -100,15 +100,7 @@ Rect Box::collisionRect() const {
 // ---- MiniFindCatScene ----
 
 Scene *MiniFindCatScene::createScene() {
-    Scene *scene = Scene::create();
-    auto *layer = new MiniFindCatScene();
-    if (layer->init()) {
-        layer->autorelease();
-        scene->addChild(layer);
-    } else {
-        layer->release();
-    }
-    return scene;
+    return createGameScene<MiniFindCatScene>();
 }
 
 MiniFindCatScene::MiniFindCatScene() {
@@ -141,18 +133,7 @@ bool MiniFindCatScene::createUI() {
     addChild(ui, 0);
     Size win = Director::getInstance()->getWinSize();
     gamePanel_ = MiniUi::seek(ui, "Panel_Game");
-    if (ui::Widget *top = MiniUi::seek(ui, "Panel_Top"))
-        top->setPositionY(win.height - top->getContentSize().height);
-    if (ui::Widget *bar = MiniUi::seek(gamePanel_, "Img_Bar_Bg"))
-        bar->setScaleX(win.width / bar->getContentSize().width);
-    if (ui::Widget *pause = MiniUi::seek(ui, "Button_Pause")) {
-        pause->setPositionX(win.width - pause->getContentSize().width * 0.5f);
-        MiniUi::onEnded(pause, [this]() {
-            MiniGTools::playEffect(EFFECT_BUTTON);
-            showPausePanel();
-        });
-        pauseButtonPos_ = MiniGTools::getInstance()->toWorldPoint(pause);
-    }
+    setUpTopBar(ui, gamePanel_);
     if (ui::Widget *bg = MiniUi::seek(ui, "Image_Bg")) {
         bg->setPosition(win.width * 0.5f, win.height * 0.5f);
         bg->setScale(win.width / bg->getContentSize().width, win.height / bg->getContentSize().height);

@@ -82,15 +82,7 @@ Fish::~Fish() {
 // ---- MiniFishingScene ----
 
 Scene *MiniFishingScene::createScene() {
-    Scene *scene = Scene::create();
-    auto *layer = new MiniFishingScene();
-    if (layer->init()) {
-        layer->autorelease();
-        scene->addChild(layer);
-    } else {
-        layer->release();
-    }
-    return scene;
+    return createGameScene<MiniFishingScene>();
 }
 
 MiniFishingScene::MiniFishingScene() {
@@ -123,18 +115,7 @@ bool MiniFishingScene::createUI() {
     if (!ui) return false;
     addChild(ui, 0);
     Size win = Director::getInstance()->getWinSize();
-    if (ui::Widget *top = MiniUi::seek(ui, "Panel_Top"))
-        top->setPositionY(win.height - top->getContentSize().height);
-    if (ui::Widget *bar = MiniUi::seek(ui, "Img_Bar_Bg"))
-        bar->setScaleX(win.width / bar->getContentSize().width);
-    if (ui::Widget *pause = MiniUi::seek(ui, "Button_Pause")) {
-        pause->setPositionX(win.width - pause->getContentSize().width * 0.5f);
-        MiniUi::onEnded(pause, [this]() {
-            MiniGTools::playEffect(EFFECT_BUTTON);
-            showPausePanel();
-        });
-        pauseButtonPos_ = MiniGTools::getInstance()->toWorldPoint(pause);
-    }
+    setUpTopBar(ui, ui);
     float seaHeight = 0;
     if (ui::Widget *sea = MiniUi::seek(ui, "Image_Sea")) {
         sea->setScaleX(win.width / sea->getContentSize().width);

@@ -85,15 +85,7 @@ Rect Mouse::collisionRect() const {
 // ---- MiniHitMouseScene ----
 
 Scene *MiniHitMouseScene::createScene() {
-    Scene *scene = Scene::create();
-    auto *layer = new MiniHitMouseScene();
-    if (layer->init()) {
-        layer->autorelease();
-        scene->addChild(layer);
-    } else {
-        layer->release();
-    }
-    return scene;
+    return createGameScene<MiniHitMouseScene>();
 }
 
 MiniHitMouseScene::MiniHitMouseScene() {
@@ -127,18 +119,7 @@ bool MiniHitMouseScene::createUI() {
     addChild(ui, 0);
     Size win = Director::getInstance()->getWinSize();
     gamePanel_ = MiniUi::seek(ui, "Panel_Game");
-    if (ui::Widget *top = MiniUi::seek(ui, "Panel_Top"))
-        top->setPositionY(win.height - top->getContentSize().height);
-    if (ui::Widget *bar = MiniUi::seek(gamePanel_, "Img_Bar_Bg"))
-        bar->setScaleX(win.width / bar->getContentSize().width);
-    if (ui::Widget *pause = MiniUi::seek(ui, "Button_Pause")) {
-        pause->setPositionX(win.width - pause->getContentSize().width * 0.5f);
-        MiniUi::onEnded(pause, [this]() {
-            MiniGTools::playEffect(EFFECT_BUTTON);
-            showPausePanel();
-        });
-        pauseButtonPos_ = MiniGTools::getInstance()->toWorldPoint(pause);
-    }
+    setUpTopBar(ui, gamePanel_);
     ui::Widget *house = MiniUi::seek(ui, "Image_House");
     if (house) {
         house->setPositionX(win.width * 0.5f);

@@ -51,6 +51,14 @@ protected:
         harness_.step();
         return true;
     }
+    // Find the cat in place of the list, its score set.
+    MiniBaseLayer *findCatScoring(int score) {
+        Director::getInstance()->replaceScene(MiniFindCatScene::createScene());
+        harness_.step(2);
+        auto *game = dynamic_cast<MiniBaseLayer *>(running()->getChildren().front());
+        if (game) game->setScore(score);
+        return game;
+    }
     // Steps until the host's screen runs again; then the handler has not run yet, one frame later it has.
     void expectHandledOneFrameAfterThePop(const std::string &expected) {
         for (int i = 0; i < 5 && running() != screen_; ++i) {
@@ -92,11 +100,8 @@ TEST_F(HostEntryTest, RoundTripsReportTheirResults) {
          "other"},
         {"quit at the target from game over",
          [this]() {
-             Director::getInstance()->replaceScene(MiniFindCatScene::createScene());
-             harness_.step(2);
-             auto *game = dynamic_cast<MiniBaseLayer *>(running()->getChildren().front());
+             MiniBaseLayer *game = findCatScoring(20);
              ASSERT_NE(game, nullptr);
-             game->setScore(20);
              game->showGameOverPanel();
              harness_.advance(1.5);
              ASSERT_TRUE(tapWidget("Button_Quit"));
@@ -104,11 +109,7 @@ TEST_F(HostEntryTest, RoundTripsReportTheirResults) {
          "success"},
         {"quit at the target from the pause panel",
          [this]() {
-             Director::getInstance()->replaceScene(MiniFindCatScene::createScene());
-             harness_.step(2);
-             auto *game = dynamic_cast<MiniBaseLayer *>(running()->getChildren().front());
-             ASSERT_NE(game, nullptr);
-             game->setScore(21);
+             ASSERT_NE(findCatScoring(21), nullptr);
              harness_.pressBack();
              harness_.advance(1.0);
              ASSERT_TRUE(tapWidget("Button_Quit"));
@@ -193,11 +194,8 @@ TEST_F(HostEntryTest, TheCoinEntryNeverRunsItsFirstCallbackAndLeavesTheWallet) {
     bool first = false;
     screens_->EnterMiniGameForCoin([&first] { first = true; }, nullptr);
     harness_.advance(3.1);
-    Director::getInstance()->replaceScene(MiniFindCatScene::createScene());
-    harness_.step(2);
-    auto *game = dynamic_cast<MiniBaseLayer *>(running()->getChildren().front());
+    MiniBaseLayer *game = findCatScoring(20);
     ASSERT_NE(game, nullptr);
-    game->setScore(20);
     game->showGameOverPanel();
     harness_.advance(1.5);
     ASSERT_TRUE(tapWidget("Button_Quit"));
