@@ -3,6 +3,7 @@
 // coin offer's icon and price.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <set>
 #include <string>
@@ -24,6 +25,7 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/render/Image.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
@@ -481,6 +483,13 @@ TEST_F(MsgBoxViewTest, TheCoinOfferFitsTheIconAndShowsThePriceGrouped) {
     box_->ShowCostCoinMsg(99, [] {});
     EXPECT_EQ(NewFailedChecks(), 1u);
     EXPECT_TRUE(MsgBoxShown());
+
+    // An icon whose texture does not load keeps the icon's own scale.
+    std::remove((harness_.resourceDir() + "/icon_small.png").c_str());
+    engine::TextureCache::getInstance()->removeAllTextures();
+    box_->ShowCostCoinMsg(41, [] {});
+    EXPECT_EQ(NewFailedChecks(), 2u);
+    EXPECT_FLOAT_EQ(Find("Image_icon")->getScaleX(), 1.0f);
 }
 
 TEST_F(MsgBoxViewTest, CoinsWonShowTheirAmountGrouped) {
@@ -529,7 +538,9 @@ TEST_F(ShippedMsgBoxTest, TheShippedLayoutHasEveryNodeAndItsArtInBothLanguages) 
         if (!engine::Director::getInstance()->getRunningScene())
             engine::Director::getInstance()->runWithScene(GameScreen::Create(3));
         harness_.advance(1.0);
-        ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("msgbox.plist"));
+        // The home page's sheets, which hold the box's art and the shop's icons.
+        for (const char *sheet : {"msgbox.plist", "common.plist"})
+            ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet));
         engine::Log::clear();
         MsgBoxView *box = OpenMsgBox();
         ASSERT_NE(box, nullptr);

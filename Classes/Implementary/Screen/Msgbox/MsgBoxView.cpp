@@ -441,9 +441,10 @@ void MsgBoxView::ShowCostCoinMsg(const int &shop_item, const Callback &callback)
         icon_.GoInitialScale();
         if (res) {
             icon->ignoreContentAdaptWithSize(true);
-            icon->loadTexture(res->res(), static_cast<engine::ui::TextureResType>(res->texture_res_type()));
+            const bool loaded = icon->loadTexture(
+                res->res(), static_cast<engine::ui::TextureResType>(res->texture_res_type()));
             const engine::Size size = icon->getVirtualRendererSize();
-            if (size.width > 0.0f && size.height > 0.0f) {
+            if (loaded && size.width > 0.0f && size.height > 0.0f) {
                 icon->setScale(std::min(kIconWidth / size.width, kIconHeight / size.height));
             } else {
                 // A texture that did not load keeps the icon's own scale.
