@@ -28,13 +28,16 @@ void GlobalSchedule::Resume() {
 }
 
 void GlobalSchedule::Stop() {
-    engine::Director::getInstance()->getScheduler()->unschedule(
-        engine::schedule_selector(&GlobalSchedule::globalUpdate), p_schedule_instance_);
     Dispose();
 }
 
 void GlobalSchedule::Dispose() {
     if (!p_schedule_instance_) return;
+    // Unscheduled first: the scheduler must never hold an instance that is gone.
+    if (engine::Director *director = engine::Director::peekInstance()) {
+        director->getScheduler()->unschedule(engine::schedule_selector(&GlobalSchedule::globalUpdate),
+                                             p_schedule_instance_);
+    }
     delete p_schedule_instance_;
     p_schedule_instance_ = nullptr;
 }

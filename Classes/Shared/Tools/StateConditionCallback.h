@@ -1,6 +1,6 @@
 #pragma once
 // A transition condition: when the target's member function answers true, the owner's current child
-// becomes to_state.
+// becomes to_state. The owner is a plain pointer: the machine above the state, alive while it ticks.
 #include <type_traits>
 
 #include "engine/base/Ref.h"

@@ -11,23 +11,15 @@ bool Always(const Record &) {
     return true;
 }
 
+// A condition's owner is not held: it is the machine above the state, which owns the state, so
+// holding it would keep the machine alive for good. It outlives every tick of its descendants.
 template <typename Record>
 void RetainEntry(const Record &record) {
     record.target()->retain();
 }
 
-void RetainEntry(const StateConditionCallback &record) {
-    record.target()->retain();
-    record.owner()->retain();
-}
-
 template <typename Record>
 void ReleaseEntry(const Record &record) {
-    record.target()->release();
-}
-
-void ReleaseEntry(const StateConditionCallback &record) {
-    record.owner()->release();
     record.target()->release();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The callback lists of one state: enter, exit, update, transition conditions and events.
-// Every entry holds a reference to its target (a condition also to its owner) while it is listed.
+// Every entry holds a reference to its target while it is listed; a condition's owner, the machine
+// above the state, is not held (it owns the state).
 #include <cstddef>
 #include <vector>
 

@@ -233,6 +233,8 @@ int Utils::getSecondDistanceDate(const std::string &stamp, int seconds) {
                       (now.hour - field(7, 2)) * 3600 + (now.minute - field(9, 2)) * 60 +
                       (now.second - field(11, 2));
     if (elapsed >= seconds) return 0;
-    int64_t remaining = static_cast<int64_t>(seconds) - elapsed;
-    return remaining > INT_MAX ? INT_MAX : static_cast<int>(remaining);
+    // A stamp in the future (a hand edit, the clock set back) is a wait that just started: what is
+    // left never exceeds the wait itself.
+    if (elapsed < 0) return seconds;
+    return static_cast<int>(static_cast<int64_t>(seconds) - elapsed);
 }

@@ -145,8 +145,12 @@ TEST(UtilsTest, CoinAmountsGroupTheirDigitsInThrees) {
         int amount;
         const char *text;
     };
-    const Case cases[] = {{0, "0"},           {999, "999"},         {1234, "1,234"},
-                          {100000, "100,000"}, {1234567, "1,234,567"}, {-1234, "-1,234"},
+    const Case cases[] = {{0, "0"},
+                          {999, "999"},
+                          {1234, "1,234"},
+                          {100000, "100,000"},
+                          {1234567, "1,234,567"},
+                          {-1234, "-1,234"},
                           {INT_MIN, "-2,147,483,648"}};
     for (const Case &c : cases) EXPECT_EQ(Utils::toStringForFromCoin(c.amount), c.text) << c.amount;
 }
@@ -182,17 +186,20 @@ TEST_F(UtilsClockTest, SecondsStillToGoCountFromTheDayStamp) {
     EXPECT_EQ(Utils::getSecondDistanceDate(stamp, 100), 60);
     engine::WallClock::setFixed(start + 150);
     EXPECT_EQ(Utils::getSecondDistanceDate(stamp, 100), 0);
-    // The clock set back an hour: the wait grows by that hour.
+    // The clock set back an hour, or a stamp edited years ahead: the wait starts over, never longer.
     engine::WallClock::setFixed(start - 3600);
-    EXPECT_EQ(Utils::getSecondDistanceDate(stamp, 100), 3700);
+    EXPECT_EQ(Utils::getSecondDistanceDate(stamp, 100), 100);
+    engine::WallClock::setFixed(start);
+    EXPECT_EQ(Utils::getSecondDistanceDate("9999364235959", 3600), 3600);
 }
 
 TEST_F(UtilsClockTest, SecondsStillToGoCountEveryYearAs365Days) {
     engine::WallClock::setFixed(LocalSeconds(2024, 1, 1, 0, 0, 30));
     EXPECT_EQ(Utils::getSecondDistanceDate("2023364235900", 100), 10);
-    // A leap year's last day is day 365, one day past what a 365-day year allows.
+    // A leap year's last day is day 365, one day past what a 365-day year allows: it reads as a
+    // stamp ahead of the clock, so the wait starts over.
     engine::WallClock::setFixed(LocalSeconds(2025, 1, 1, 0, 0, 30));
-    EXPECT_EQ(Utils::getSecondDistanceDate("2024365235900", 100), 100 + 86400 - 90);
+    EXPECT_EQ(Utils::getSecondDistanceDate("2024365235900", 100), 100);
 }
 
 TEST_F(UtilsClockTest, ShortOrMalformedStampsReadMissingFieldsAsZero) {
@@ -200,7 +207,8 @@ TEST_F(UtilsClockTest, ShortOrMalformedStampsReadMissingFieldsAsZero) {
     EXPECT_EQ(Utils::getSecondDistanceDate("2023005", 100), 60);
     EXPECT_EQ(Utils::getSecondDistanceDate("", 100), 0);
     EXPECT_EQ(Utils::getSecondDistanceDate("abc", 100), 0);
-    EXPECT_EQ(Utils::getSecondDistanceDate("9999", 100), INT_MAX);
+    // Year 9999 is ahead of the clock: the wait starts over instead of lasting decades.
+    EXPECT_EQ(Utils::getSecondDistanceDate("9999", 100), 100);
 }
 
 }  // namespace

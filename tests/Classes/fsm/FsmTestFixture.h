@@ -14,9 +14,6 @@
 class FsmTest : public ::testing::Test {
 public:
     void TearDown() override {
-        // A condition retains its owner, an ancestor of its state: that cycle is broken by hand.
-        for (NativeState *state : conditioned_) state->state_info().ClearConditoinInfo();
-        conditioned_.clear();
         Scheduler()->Clear();
         Drain();
         for (FsmTestProbe *probe : probes_) probe->release();
@@ -54,7 +51,6 @@ public:
 
     void AddCondition(NativeState *state, FsmTestProbe *probe, NestedState *owner, int to_state) {
         state->state_info().AddConditionInfo(probe, &FsmTestProbe::Condition, owner, to_state);
-        conditioned_.push_back(state);
     }
 
     std::string TakeLog() {
@@ -65,5 +61,4 @@ public:
 
     std::vector<std::string> log_;
     std::vector<FsmTestProbe *> probes_;
-    std::vector<NativeState *> conditioned_;
 };

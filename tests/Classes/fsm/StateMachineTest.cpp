@@ -297,7 +297,7 @@ TEST_F(StateMachineTest, RecordsThatAreNotReadyAreNeitherAddedNorRetained) {
     EXPECT_EQ(x->getReferenceCount(), 1u);
 }
 
-TEST_F(StateMachineTest, ListedCallbacksHoldTheirTargetsAndOwnersUntilTheMachineGoes) {
+TEST_F(StateMachineTest, ListedCallbacksHoldTheirTargetsButNotTheirOwnersUntilTheMachineGoes) {
     Fsm *fsm = AddFsm();
     FsmTestProbe *x = Probe("x");
     NestedState *nested = fsm->AddNestedState(1);
@@ -310,7 +310,7 @@ TEST_F(StateMachineTest, ListedCallbacksHoldTheirTargetsAndOwnersUntilTheMachine
     info.AddConditionInfo(x, &FsmTestProbe::Condition, nested, 12);
     info.AddEventInfo(7, x, &FsmTestProbe::Event);
     EXPECT_EQ(x->getReferenceCount(), 6u);
-    EXPECT_EQ(nested->getReferenceCount(), 2u);
+    EXPECT_EQ(nested->getReferenceCount(), 1u);
 
     info.RemoveExit(x);
     info.RemoveCondition(x);
@@ -320,4 +320,23 @@ TEST_F(StateMachineTest, ListedCallbacksHoldTheirTargetsAndOwnersUntilTheMachine
     EXPECT_TRUE(Scheduler()->RemoveFsm(fsm));
     Drain();
     EXPECT_EQ(x->getReferenceCount(), 1u);
+}
+
+// The owner of a condition is the machine above the state: holding it would keep the machine alive.
+TEST_F(StateMachineTest, AMachineWithAConditionIsFreedWhenItIsRemoved) {
+    Fsm *fsm = AddFsm();
+    FsmTestProbe *x = Probe("x");
+    NestedState *nested = fsm->AddNestedState(1);
+    NativeState *leaf = nested->AddNativeState(11);
+    nested->AddNativeState(12);
+    Drain();
+    leaf->state_info().AddConditionInfo(x, &FsmTestProbe::Condition, nested, 12);
+    fsm->set_current_state_id(1);
+    nested->set_current_state_id(11);
+    Frame();
+    Frame();
+    EXPECT_EQ(x->getReferenceCount(), 2u);
+    EXPECT_TRUE(Scheduler()->RemoveFsm(fsm));
+    Drain();
+    EXPECT_EQ(x->getReferenceCount(), 1u) << "the machine, its states and their records are gone";
 }

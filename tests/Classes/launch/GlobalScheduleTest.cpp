@@ -73,6 +73,18 @@ TEST_F(GlobalScheduleTest, StartTicksFromTheFirstFrameAndStopEndsIt) {
     GlobalSchedule::Dispose();
 }
 
+TEST_F(GlobalScheduleTest, DisposeWithoutStopLeavesTheSchedulerNothingOfIt) {
+    GlobalSchedule::Start(0.0f, 0.0f);
+    const GlobalSchedule *gone = GlobalSchedule::p_schedule_instance_;
+    GlobalSchedule::Dispose();
+    EXPECT_EQ(GlobalSchedule::p_schedule_instance_, nullptr);
+    EXPECT_FALSE(engine::Director::getInstance()->getScheduler()->isScheduled(
+        engine::schedule_selector(&GlobalSchedule::globalUpdate), gone));
+    bridge()->ResetPopAdLimit();
+    harness_.step(2);
+    EXPECT_EQ(bridge()->pop_ad_timer(), 0.0f) << "nothing ticks after the dispose";
+}
+
 TEST_F(GlobalScheduleTest, ASecondStartLeavesOneUpdatePerFrame) {
     GlobalSchedule::Start(0.0f, 0.0f);
     GlobalSchedule::Start(0.0f, 0.0f);

@@ -316,7 +316,8 @@ TEST_F(PresentationTablesTest, AViewFindsItsLayoutAndBackgroundOnlyInResourcesOf
         EXPECT_EQ(view->GetViewEditPath(), c.edit_path);
         EXPECT_EQ(view->GetViewBgResPath(), c.bg_path);
         EXPECT_EQ(FailedChecks(), c.failed_checks);
-        EXPECT_EQ(GameLines("Classes/Implementary/Data/Static/StaticView function:").size(), c.failed_checks);
+        EXPECT_EQ(GameLines("Classes/Implementary/Data/Static/StaticViewTbl function:GetView").size(),
+                  c.failed_checks);
     }
 }
 

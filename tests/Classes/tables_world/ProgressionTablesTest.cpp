@@ -73,6 +73,22 @@ TEST_F(ProgressionTablesTest, EconomyAndRandomRowsCarryTheirColumns) {
     EXPECT_EQ(randoms()->game_random(2), nullptr);
 }
 
+TEST_F(ProgressionTablesTest, NegativePricesAndYieldsAreRefusedAtLoadAndReadAsZero) {
+    WriteTable(kEconomyFile, R"([
+        {"ClassID": 5, "Type": 3, "ConsumeCoin": -1000000, "ProduceCoin": -5, "ConsumeGem": -1, "ProduceGem": -2},
+        {"ClassID": 6, "Type": 3, "ConsumeCoin": 40, "ProduceCoin": 0}
+    ])");
+    LoadAll();
+    const StaticEconomy *bad = economy()->static_economy(5);
+    ASSERT_NE(bad, nullptr);
+    EXPECT_EQ(bad->consume_coin(), 0);
+    EXPECT_EQ(bad->produce_coin(), 0);
+    EXPECT_EQ(bad->consume_gem(), 0);
+    EXPECT_EQ(bad->produce_gem(), 0);
+    EXPECT_EQ(GameLines("Classes/Implementary/Data/Static/StaticEconomyTbl function:ReadAmount").size(), 4u);
+    EXPECT_EQ(economy()->static_economy(6)->consume_coin(), 40);
+}
+
 TEST_F(ProgressionTablesTest, AMissionsLastParameterIsNotACheckParameter) {
     WriteTable(kMissionFile, R"([
         {"ClassID": 1, "Name": "comb", "ProcessId": 1, "Parm": "{3,-1,-1,5}", "CoolDown": 600, "RandomId": 5,

@@ -1,5 +1,7 @@
 #include "Implementary/Data/Static/StaticEconomyTbl.h"
 
+#include "Shared/Tools/FailedCheck.h"
+
 StaticEconomyTbl *StaticEconomyTbl::SharedStaticEconomyTbl() {
     static StaticEconomyTbl instance;
     return &instance;
@@ -15,11 +17,19 @@ bool StaticEconomyTbl::Load(const std::string &path) {
         StoreRow(static_economy_tbl_, economy->class_id_, economy);
         economy->name_ = ReadString(row, "Name");
         economy->type_ = ReadInt(row, "Type");
-        economy->consume_coin_ = ReadInt(row, "ConsumeCoin");
-        economy->produce_coin_ = ReadInt(row, "ProduceCoin");
-        economy->consume_gem_ = ReadInt(row, "ConsumeGem");
-        economy->produce_gem_ = ReadInt(row, "ProduceGem");
+        economy->consume_coin_ = ReadAmount(row, "ConsumeCoin");
+        economy->produce_coin_ = ReadAmount(row, "ProduceCoin");
+        economy->consume_gem_ = ReadAmount(row, "ConsumeGem");
+        economy->produce_gem_ = ReadAmount(row, "ProduceGem");
     });
+}
+
+int StaticEconomyTbl::ReadAmount(const rapidjson::Value &row, const char *key) {
+    const int amount = ReadInt(row, key);
+    // A negative price would pay the player (past the coin cap, and saved); a negative yield take.
+    if (amount >= 0) return amount;
+    GAME_CHECK_FAILED();
+    return 0;
 }
 
 StaticEconomy *StaticEconomyTbl::static_economy(int id) const {

@@ -12,7 +12,8 @@ public:
     static StaticEconomyTbl *SharedStaticEconomyTbl();
 
     // Reads the rows "ClassID", "Name", "Type", "ConsumeCoin", "ProduceCoin", "ConsumeGem",
-    // "ProduceGem"; false, logged, when the file does not load.
+    // "ProduceGem"; false, logged, when the file does not load. A negative price or yield is refused
+    // with the failed-check line and read as 0.
     bool Load(const std::string &path);
     // The row, or null.
     StaticEconomy *static_economy(int id) const;
@@ -22,6 +23,7 @@ public:
 private:
     StaticEconomyTbl() = default;
     ~StaticEconomyTbl() override;
+    static int ReadAmount(const rapidjson::Value &row, const char *key);
 
     std::map<int, StaticEconomy *> static_economy_tbl_;
 };

@@ -9,10 +9,15 @@ StaticView *StaticView::Create(int id) {
     return view;
 }
 
+namespace {
+// These lookups report under the view table's source, where the game's log has always named them.
+const char *const kViewTableSource = "Classes/Implementary/Data/Static/StaticViewTbl";
+}  // namespace
+
 std::string StaticView::GetViewEditPath() const {
     const LoadRes *res = LoadResTbl::SharedLoadResTbl()->load_res(edit_);
     if (!res) {
-        GAME_CHECK_FAILED();
+        WriteFailedCheck(kViewTableSource, __func__, __LINE__);
         return std::string();
     }
     return res->type() == LoadRes::kTypeLayout ? res->file() : std::string();
@@ -21,7 +26,7 @@ std::string StaticView::GetViewEditPath() const {
 std::string StaticView::GetViewBgResPath() const {
     const LoadRes *res = LoadResTbl::SharedLoadResTbl()->load_res(bg_);
     if (!res) {
-        GAME_CHECK_FAILED();
+        WriteFailedCheck(kViewTableSource, __func__, __LINE__);
         return std::string();
     }
     return res->type() == LoadRes::kTypeImage ? res->file() : std::string();
