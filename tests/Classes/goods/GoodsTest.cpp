@@ -61,10 +61,15 @@ TEST_F(GoodWorld, AHitCreditsFiveSecondsLaterForTheBallGunAndMouseUnlessARelease
         int pending_after;
     };
     const Case cases[] = {
-        {0, -1, false, 0, 0},  {4, -1, false, 0, 0}, {5, -1, false, 0, 0},  {1, -1, false, 1, 5},
-        {1, 1.0, false, 0, 0}, {1, -1, true, 1, 5},  {3, 1.0, false, 1, 5},  // no release animation: nothing
-                                                                             // cancels
-        {2, -1, false, 1, 5},  // the gun is released with its credit
+        {0, -1, false, 0, 0},
+        {4, -1, false, 0, 0},
+        {5, -1, false, 0, 0},
+        {1, -1, false, 1, 5},
+        {1, 1.0, false, 0, 0},
+        {1, -1, true, 1, 5},
+        {3, 1.0, false, 1, 5},  // no release animation: nothing
+                                // cancels
+        {2, -1, false, 1, 5},   // the gun is released with its credit
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.type);
