@@ -1,6 +1,8 @@
 #pragma once
 // Intrusive reference count shared by every engine and game object.
 // The object is destroyed synchronously at its last release: destructors have effects.
+// retain and release are inline: every frame calls them many times over.
+#include <cassert>
 
 namespace engine {
 
@@ -11,8 +13,14 @@ public:
     Ref &operator=(const Ref &) = delete;
     virtual ~Ref();
 
-    void retain();
-    void release();
+    void retain() {
+        assert(reference_count_ > 0);
+        ++reference_count_;
+    }
+    void release() {
+        assert(reference_count_ > 0);
+        if (--reference_count_ == 0) delete this;
+    }
     // Hands one reference to the current autorelease pool, released at the end of the frame.
     Ref *autorelease();
     unsigned int getReferenceCount() const { return reference_count_; }

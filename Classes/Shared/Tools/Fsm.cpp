@@ -33,7 +33,8 @@ bool Fsm::Tick(float dt) {
             delayed_event_.elapsed += dt;
         }
     }
-    const bool ticked = NestedState::Tick(dt);
+    const bool ticked = is_active();
+    if (ticked) NestedState::TickHeld(dt);
     release();
     return ticked;
 }

@@ -10,6 +10,7 @@ public:
     static Fsm *Create(bool active);
 
     ~Fsm() override;
+    // The pending delayed switch and event move on whether the machine is active or not.
     bool Tick(float dt) override;
 
     // The nested state is this machine for -2, otherwise a nested descendant; a missing one or a

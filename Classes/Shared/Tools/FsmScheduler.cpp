@@ -45,10 +45,8 @@ void FsmScheduler::Tick(float dt) {
     next_index_ = 0;
     pass_end_ = fsms_.size();
     while (next_index_ < pass_end_) {
-        Fsm *fsm = fsms_[next_index_++];
-        fsm->retain();
-        fsm->Tick(dt);
-        fsm->release();
+        // The machine holds itself while it ticks.
+        fsms_[next_index_++]->Tick(dt);
     }
     ticking_ = false;
 }

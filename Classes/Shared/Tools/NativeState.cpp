@@ -20,11 +20,15 @@ void NativeState::Init() {
 bool NativeState::Tick(float dt) {
     if (!is_active()) return false;
     retain();
+    TickHeld(dt);
+    release();
+    return true;
+}
+
+void NativeState::TickHeld(float dt) {
     if (!is_running_) OnEnter();
     state_info_.OnConditionCallback(dt, this);
     state_info_.OnUpdateCallback(dt, this);
-    release();
-    return true;
 }
 
 void NativeState::HandleEvent(int event_id) {

@@ -9,7 +9,7 @@ public:
     static NativeState *Create(int state_id);
 
     ~NativeState() override;
-    // Whether the state ran (false when inactive).
+    // Whether the state ran (false when inactive). The state holds itself for the tick.
     virtual bool Tick(float dt);
     virtual void HandleEvent(int event_id);
 
@@ -26,6 +26,8 @@ public:
 protected:
     explicit NativeState(int state_id) : BaseState(state_id) {}
     void Init();
+    // The tick itself, for a caller that already holds the state.
+    virtual void TickHeld(float dt);
 
 private:
     bool is_running_ = false;

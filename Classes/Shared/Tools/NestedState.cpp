@@ -11,12 +11,9 @@ NestedState::~NestedState() {
     ClearNestedState();
 }
 
-bool NestedState::Tick(float dt) {
-    retain();
-    const bool ticked = NativeState::Tick(dt);
-    if (ticked) TickChildren(dt);
-    release();
-    return ticked;
+void NestedState::TickHeld(float dt) {
+    NativeState::TickHeld(dt);
+    TickChildren(dt);
 }
 
 void NestedState::TickChildren(float dt) {
@@ -26,13 +23,10 @@ void NestedState::TickChildren(float dt) {
         if (NativeState *old_state = GetState(last_ticked_state_id_)) ExitChain(old_state);
         last_ticked_state_id_ = current_state_id_;
         // A child that was running before enters again.
-        if (NativeState *new_state = GetState(current_state_id_)) new_state->set_is_running(false);
+        if (current_state_) current_state_->set_is_running(false);
     }
-    if (NativeState *child = GetState(current_state_id_)) {
-        child->retain();
-        child->Tick(dt);
-        child->release();
-    }
+    // The child holds itself while it ticks.
+    if (current_state_) current_state_->Tick(dt);
 }
 
 void NestedState::ExitChain(NativeState *state) {
@@ -62,6 +56,7 @@ void NestedState::AddState(NativeState *state) {
     state->retain();
     RemoveState(state->state_id());
     children_[state->state_id()] = state;
+    if (state->state_id() == current_state_id_) current_state_ = state;
 }
 
 NativeState *NestedState::AddNativeState(int state_id) {
@@ -82,14 +77,17 @@ NativeState *NestedState::GetState(int state_id) const {
 }
 
 NativeState *NestedState::GetCurrentState() const {
-    return GetState(current_state_id_);
+    return current_state_;
 }
 
 bool NestedState::RemoveState(int state_id) {
     auto it = children_.find(state_id);
     if (it == children_.end()) return false;
     NativeState *state = it->second;
-    if (state_id == current_state_id_) current_state_id_ = -1;
+    if (state_id == current_state_id_) {
+        current_state_id_ = -1;
+        current_state_ = nullptr;
+    }
     children_.erase(it);
     state->release();
     return true;
@@ -113,6 +111,7 @@ void NestedState::set_current_state_id(int state_id) {
     if (state_id == current_state_id_) return;
     previous_state_id_ = current_state_id_;
     current_state_id_ = state_id;
+    current_state_ = GetState(state_id);
 }
 
 void NestedState::RemoveStateInfoForTarget(engine::Ref *target) {
@@ -133,5 +132,6 @@ void NestedState::ClearNestedState() {
     std::map<int, NativeState *> old_children;
     old_children.swap(children_);
     current_state_id_ = -1;
+    current_state_ = nullptr;
     for (auto &entry : old_children) entry.second->release();
 }

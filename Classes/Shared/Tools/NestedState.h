@@ -10,7 +10,6 @@ public:
     static NestedState *Create(int state_id);
 
     ~NestedState() override;
-    bool Tick(float dt) override;
     void HandleEvent(int event_id) override;
 
     // Replaces any child of the same id; the new child is not current.
@@ -34,6 +33,8 @@ public:
 
 protected:
     explicit NestedState(int state_id) : NativeState(state_id) {}
+    // Its own callbacks, then the current child's tick.
+    void TickHeld(float dt) override;
 
 private:
     void TickChildren(float dt);
@@ -41,6 +42,8 @@ private:
     static void ExitChain(NativeState *state);
 
     std::map<int, NativeState *> children_;
+    // The child under current_state_id_ (null for none), kept so a tick needs no lookup.
+    NativeState *current_state_ = nullptr;
     int current_state_id_ = -1;
     int last_ticked_state_id_ = -1;
     int previous_state_id_ = -1;

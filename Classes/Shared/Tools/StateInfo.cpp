@@ -65,6 +65,7 @@ void ClearList(std::vector<Record> &list, RunCursor *runs) {
 // clear the list or drop the last other reference to its target.
 template <typename Record, typename Accept, typename Invoke>
 void RunList(const std::vector<Record> &list, RunCursor *&runs, Accept accept, Invoke invoke) {
+    if (list.empty()) return;
     RunCursor cursor;
     cursor.end = list.size();
     cursor.outer = runs;
