@@ -73,12 +73,11 @@ Node *ActionManager::retireIfEmpty(Entry *entry) {
     Node *target = entry->target;
     entry->dead = true;
     by_target_.erase(target);
-    if (in_pass_) {
-        dirty_ = true;
-    } else {
-        entries_.erase(std::remove(entries_.begin(), entries_.end(), entry), entries_.end());
-        delete entry;
-    }
+    // Outside a pass the dead are swept once they are as many as the living: removing targets one
+    // by one stays linear overall.
+    ++dead_entries_;
+    dirty_ = true;
+    if (!in_pass_ && dead_entries_ > 64 && dead_entries_ * 2 > entries_.size()) compact();
     return target;
 }
 
@@ -218,19 +217,17 @@ void ActionManager::update(float dt) {
 
 void ActionManager::compact() {
     dirty_ = false;
-    std::vector<Entry *> dead;
-    for (Entry *entry : entries_) {
+    dead_entries_ = 0;
+    auto kept = std::remove_if(entries_.begin(), entries_.end(), [](Entry *entry) {
         if (entry->dead) {
-            dead.push_back(entry);
-        } else {
-            entry->actions.erase(std::remove(entry->actions.begin(), entry->actions.end(), nullptr),
-                                 entry->actions.end());
+            delete entry;
+            return true;
         }
-    }
-    if (dead.empty()) return;
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry *e) { return e->dead; }),
-                   entries_.end());
-    for (Entry *entry : dead) delete entry;
+        entry->actions.erase(std::remove(entry->actions.begin(), entry->actions.end(), nullptr),
+                             entry->actions.end());
+        return false;
+    });
+    entries_.erase(kept, entries_.end());
 }
 
 }  // namespace engine

@@ -43,10 +43,12 @@ private:
     Action *detachAt(Entry *entry, size_t index);
     // Drops an entry with no actions left; returns the target to release, or null.
     Node *retireIfEmpty(Entry *entry);
+    // Takes the removed actions and the dead entries out of the lists, keeping the order of the rest.
     void compact();
 
-    std::vector<Entry *> entries_;
+    std::vector<Entry *> entries_;  // dead entries stay until compacted
     std::unordered_map<const Node *, Entry *> by_target_;
+    size_t dead_entries_ = 0;
     bool in_pass_ = false;
     bool dirty_ = false;
 };

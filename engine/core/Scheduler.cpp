@@ -14,7 +14,10 @@ const double kTimeEpsilon = 1e-6;
 struct Scheduler::TargetState {
     bool paused = false;
     UpdateEntry *update = nullptr;
-    std::vector<Timer *> timers;
+    // Keyed timers by key; selector timers (a target has few) in a list.
+    std::unordered_map<std::string, Timer *> keyed;
+    std::vector<Timer *> selectors;
+    bool empty() const { return !update && keyed.empty() && selectors.empty(); }
 };
 
 struct Scheduler::UpdateEntry {
@@ -39,6 +42,7 @@ struct Scheduler::Timer {
     double elapsed = 0.0;
     bool delay_pending = false;
     bool dead = false;
+    unsigned long long arrival = 0;
     TargetState *state = nullptr;
 };
 
@@ -63,6 +67,8 @@ void Scheduler::update(float dt) {
     runTimers(dt);
     in_pass_ = false;
     flushRetired();
+    // Once a frame: the lists lose what died in it.
+    if (dead_updates_ > 0 || dead_timers_ > 0) sweepDead();
 }
 
 void Scheduler::runUpdates(float dt) {
@@ -121,7 +127,14 @@ void Scheduler::addTimer(Timer *timer, float interval, unsigned int repeat, floa
     TargetState &state = stateFor(timer->target, paused);
     timer->state = &state;
     timer->delay_pending = timer->delay > 0.0;
-    state.timers.push_back(timer);
+    timer->arrival = next_timer_arrival_++;
+    // In before the replaced one leaves, so the target never looks empty meanwhile; the new timer
+    // takes the replaced one's key.
+    if (timer->selector) {
+        state.selectors.push_back(timer);
+    } else {
+        state.keyed[timer->key] = timer;
+    }
     timers_.push_back(timer);
     if (replaced) retireTimer(replaced);
     flushRetired();
@@ -186,8 +199,13 @@ Scheduler::Timer *Scheduler::findTimer(const void *target, SEL_SCHEDULE selector
                                        const std::string *key) const {
     auto found = targets_.find(target);
     if (found == targets_.end()) return nullptr;
-    for (Timer *timer : found->second.timers) {
-        if (selector ? timer->selector == selector : (!timer->selector && timer->key == *key)) return timer;
+    const TargetState &state = found->second;
+    if (!selector) {
+        auto keyed = state.keyed.find(*key);
+        return keyed == state.keyed.end() ? nullptr : keyed->second;
+    }
+    for (Timer *timer : state.selectors) {
+        if (timer->selector == selector) return timer;
     }
     return nullptr;
 }
@@ -221,7 +239,11 @@ void Scheduler::unscheduleUpdate(void *target) {
 void Scheduler::unscheduleAllForTarget(void *target) {
     auto found = targets_.find(target);
     if (found == targets_.end()) return;
-    std::vector<Timer *> timers = found->second.timers;
+    // Retired in the order they were scheduled.
+    std::vector<Timer *> timers(found->second.selectors);
+    for (const auto &entry : found->second.keyed) timers.push_back(entry.second);
+    std::sort(timers.begin(), timers.end(),
+              [](const Timer *a, const Timer *b) { return a->arrival < b->arrival; });
     UpdateEntry *update = found->second.update;
     for (Timer *timer : timers) retireTimer(timer);
     if (update) retireUpdate(update);
@@ -260,8 +282,15 @@ bool Scheduler::isTargetPaused(void *target) const {
 void Scheduler::retireTimer(Timer *timer) {
     if (timer->dead) return;
     timer->dead = true;
-    std::vector<Timer *> &timers = timer->state->timers;
-    timers.erase(std::remove(timers.begin(), timers.end(), timer), timers.end());
+    ++dead_timers_;
+    TargetState &state = *timer->state;
+    if (timer->selector) {
+        state.selectors.erase(std::remove(state.selectors.begin(), state.selectors.end(), timer),
+                              state.selectors.end());
+    } else {
+        auto keyed = state.keyed.find(timer->key);
+        if (keyed != state.keyed.end() && keyed->second == timer) state.keyed.erase(keyed);
+    }
     timer->state = nullptr;
     forgetIfEmpty(timer->target);
     retired_timers_.push_back(timer);
@@ -270,6 +299,7 @@ void Scheduler::retireTimer(Timer *timer) {
 void Scheduler::retireUpdate(UpdateEntry *entry) {
     if (entry->dead) return;
     entry->dead = true;
+    ++dead_updates_;
     if (entry->state->update == entry) entry->state->update = nullptr;
     entry->state = nullptr;
     forgetIfEmpty(entry->target);
@@ -278,29 +308,48 @@ void Scheduler::retireUpdate(UpdateEntry *entry) {
 
 void Scheduler::forgetIfEmpty(void *target) {
     auto found = targets_.find(target);
-    if (found != targets_.end() && !found->second.update && found->second.timers.empty())
-        targets_.erase(found);
+    if (found != targets_.end() && found->second.empty()) targets_.erase(found);
 }
 
 void Scheduler::flushRetired() {
-    // Entries die only outside a pass; their callbacks may hold objects whose destructors call back here.
+    // Callbacks die only outside a pass; they may hold objects whose destructors call back here.
     while (!in_pass_ && (!retired_timers_.empty() || !retired_updates_.empty())) {
         std::vector<Timer *> timers;
         std::vector<UpdateEntry *> updates;
         timers.swap(retired_timers_);
         updates.swap(retired_updates_);
-        if (!timers.empty()) {
-            timers_.erase(
-                std::remove_if(timers_.begin(), timers_.end(), [](const Timer *t) { return t->dead; }),
-                timers_.end());
-        }
-        if (!updates.empty()) {
-            updates_.erase(std::remove_if(updates_.begin(), updates_.end(),
-                                          [](const UpdateEntry *e) { return e->dead; }),
-                           updates_.end());
-        }
-        for (Timer *timer : timers) delete timer;
-        for (UpdateEntry *entry : updates) delete entry;
+        for (Timer *timer : timers) std::function<void(float)>().swap(timer->callback);
+        for (UpdateEntry *entry : updates) std::function<void(float)>().swap(entry->callback);
+        // Swapped back, so the buffers are kept for the next retirements.
+        timers.clear();
+        updates.clear();
+        if (retired_timers_.empty()) retired_timers_.swap(timers);
+        if (retired_updates_.empty()) retired_updates_.swap(updates);
+    }
+    // Sweeping as soon as the dead are as many as the living keeps removal linear overall.
+    if (!in_pass_ && (dead_timers_ > 64 && dead_timers_ * 2 > timers_.size())) sweepDead();
+    if (!in_pass_ && (dead_updates_ > 64 && dead_updates_ * 2 > updates_.size())) sweepDead();
+}
+
+void Scheduler::sweepDead() {
+    if (in_pass_) return;
+    if (dead_timers_ > 0) {
+        auto kept = std::remove_if(timers_.begin(), timers_.end(), [](Timer *timer) {
+            if (!timer->dead) return false;
+            delete timer;
+            return true;
+        });
+        timers_.erase(kept, timers_.end());
+        dead_timers_ = 0;
+    }
+    if (dead_updates_ > 0) {
+        auto kept = std::remove_if(updates_.begin(), updates_.end(), [](UpdateEntry *entry) {
+            if (!entry->dead) return false;
+            delete entry;
+            return true;
+        });
+        updates_.erase(kept, updates_.end());
+        dead_updates_ = 0;
     }
 }
 

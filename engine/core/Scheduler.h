@@ -74,22 +74,31 @@ private:
     void scheduleUpdateCallback(void *target, Ref *ref, std::function<void(float)> callback, int priority,
                                 bool paused);
     // Times the timer, adds it and retires the one it replaces (null for none).
-    void addTimer(Timer *timer, float interval, unsigned int repeat, float delay, bool paused, Timer *replaced);
+    void addTimer(Timer *timer, float interval, unsigned int repeat, float delay, bool paused,
+                  Timer *replaced);
     TargetState &stateFor(void *target, bool paused);
     Timer *findTimer(const void *target, SEL_SCHEDULE selector, const std::string *key) const;
     void retireTimer(Timer *timer);
     void retireUpdate(UpdateEntry *entry);
     void forgetIfEmpty(void *target);
+    // Outside a pass, drops the callbacks of the entries retired since (what they hold goes now),
+    // and sweeps the dead entries out of the lists once there are as many dead as live ones.
     void flushRetired();
+    // Takes every dead entry out of the lists (keeping the order of the rest) and frees it.
+    void sweepDead();
     void runUpdates(float dt);
     void runTimers(float dt);
 
     std::unordered_map<const void *, TargetState> targets_;
-    std::vector<UpdateEntry *> updates_;  // sorted by priority, then by arrival
-    std::vector<Timer *> timers_;         // in the order scheduled
+    std::vector<UpdateEntry *> updates_;  // sorted by priority, then by arrival; dead ones until swept
+    std::vector<Timer *> timers_;         // in the order scheduled; dead ones until swept
     std::vector<UpdateEntry *> pass_;     // the updates of the running pass
     std::vector<UpdateEntry *> retired_updates_;
     std::vector<Timer *> retired_timers_;
+    size_t dead_updates_ = 0;
+    size_t dead_timers_ = 0;
+    // Numbers timers as they are scheduled.
+    unsigned long long next_timer_arrival_ = 0;
     bool in_pass_ = false;
 };
 

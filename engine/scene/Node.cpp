@@ -124,6 +124,13 @@ void Node::addChild(Node *child, int local_z_order, const std::string &name) {
 }
 
 void Node::insertChild(Node *child, int z) {
+    if (Node *old_parent = child->leaving_parent_) {
+        // Back before the parent it left finished clearing its list: its old place goes first.
+        child->leaving_parent_ = nullptr;
+        auto stale = std::find(old_parent->children_.begin(), old_parent->children_.end(), child);
+        // The old parent still holds its reference and lets it go when it is done.
+        if (stale != old_parent->children_.end()) old_parent->children_.erase(stale);
+    }
     child->retain();
     child->local_z_order_ = z;
     child->order_of_arrival_ = g_next_order_of_arrival++;
@@ -182,9 +189,40 @@ void Node::removeAllChildren() {
 }
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
-    forEachHeld(children_, [this, cleanup](Node *child) {
-        if (child->parent_ == this) removeChild(child, cleanup);
-    });
+    if (children_.empty()) return;
+    // The children leave in order, each exiting and cleaned up as removeChild does it, but the list
+    // is cut once at the end rather than after each: clearing N children stays linear. Until then
+    // the ones that left stay listed, with no parent.
+    retain();
+    std::vector<Node *> held(children_);
+    for (Node *child : held) child->retain();
+    std::vector<Node *> left;
+    for (Node *child : held) {
+        if (child->parent_ != this) continue;
+        if (child->running_) {
+            child->onExitTransitionDidStart();
+            child->onExit();
+        }
+        if (cleanup) child->cleanup();
+        if (child->parent_ != this) continue;
+        child->parent_ = nullptr;
+        child->leaving_parent_ = this;
+        child->updateDisplayedOpacity(255);
+        child->updateDisplayedColor(Color3B::WHITE);
+        left.push_back(child);
+    }
+    // A child that came back meanwhile already lost its old place (see insertChild).
+    children_.erase(std::remove_if(children_.begin(), children_.end(),
+                                   [this](const Node *child) { return child->leaving_parent_ == this; }),
+                    children_.end());
+    drawingOrderChanged();
+    for (Node *child : left) {
+        if (child->leaving_parent_ == this) child->leaving_parent_ = nullptr;
+    }
+    // Released last, in order: destructors may come back to this node.
+    for (Node *child : left) child->release();
+    for (Node *child : held) child->release();
+    release();
 }
 
 void Node::removeFromParent() {

@@ -260,6 +260,8 @@ private:
     // the dispatcher's latest.
     unsigned long long touch_order_stamp_ = 0;
     size_t touch_order_ = 0;
+    // While a parent clears all its children: the parent this node has left but which still lists it.
+    Node *leaving_parent_ = nullptr;
 };
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 // Timers and update targets, stepped through the director's frame at 1/60 s.
 #include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "CoreTestSupport.h"
 #include "engine/core/ActionManager.h"
@@ -189,6 +192,83 @@ TEST_F(SchedulerTest, SchedulingAKeyAgainReplacesTheTimer) {
     scheduler()->schedule([&](float) { fired.push_back("new"); }, &target_, 0.0f, 0, 0.0f, false, "k");
     step(3);
     EXPECT_EQ(fired, std::vector<std::string>{"new"});
+}
+
+// Enough entries that removals sweep the lists while the rest keep their places.
+constexpr int kManyEntries = 200;
+
+// Logs its name when the last copy of the callback holding it goes.
+struct GoneMark {
+    GoneMark(std::vector<std::string> *log, const std::string &name) : log(log), name(name) {}
+    ~GoneMark() { log->push_back(name); }
+    std::vector<std::string> *log;
+    std::string name;
+};
+
+TEST_F(SchedulerTest, KeyedTimersFireInScheduleOrderThroughRemovalsAndReplacements) {
+    std::vector<std::string> fired;
+    auto schedule = [&](const std::string &key) {
+        scheduler()->schedule([&fired, key](float) { fired.push_back(key); }, &target_, 0.0f, false, key);
+    };
+    for (int i = 0; i < kManyEntries; ++i) schedule("t" + std::to_string(i));
+    std::vector<std::string> expected;
+    for (int i = 0; i < kManyEntries; ++i) {
+        if (i % 3 == 0) {
+            scheduler()->unschedule("t" + std::to_string(i), &target_);
+        } else if (i % 3 == 1) {
+            expected.push_back("t" + std::to_string(i));
+        }
+    }
+    // A replaced key goes to the end, as a new timer does.
+    for (int i = 2; i < kManyEntries; i += 3) {
+        schedule("t" + std::to_string(i));
+        expected.push_back("t" + std::to_string(i));
+    }
+    step();
+    EXPECT_EQ(fired, expected);
+    EXPECT_FALSE(scheduler()->isScheduled("t0", &target_));
+    EXPECT_TRUE(scheduler()->isScheduled("t1", &target_));
+}
+
+TEST_F(SchedulerTest, UpdatesKeepPriorityThenArrivalThroughRemovals) {
+    struct Logger {
+        std::vector<int> *log;
+        int id;
+        void update(float) { log->push_back(id); }
+    };
+    std::vector<int> ran;
+    std::vector<Logger> loggers;
+    loggers.reserve(kManyEntries + 1);
+    for (int i = 0; i < kManyEntries; ++i) loggers.push_back(Logger{&ran, i});
+    // Priorities 1, 0, -1 in turn; then every other one leaves and one arrives at priority 0.
+    for (int i = 0; i < kManyEntries; ++i) scheduler()->scheduleUpdate(&loggers[i], 1 - i % 3, false);
+    for (int i = 0; i < kManyEntries; i += 2) scheduler()->unscheduleUpdate(&loggers[i]);
+    loggers.push_back(Logger{&ran, kManyEntries});
+    scheduler()->scheduleUpdate(&loggers.back(), 0, false);
+    std::vector<int> expected;
+    for (int priority = -1; priority <= 1; ++priority) {
+        for (int i = 1; i < kManyEntries; i += 2) {
+            if (1 - i % 3 == priority) expected.push_back(i);
+        }
+        if (priority == 0) expected.push_back(kManyEntries);
+    }
+    step();
+    EXPECT_EQ(ran, expected);
+}
+
+TEST_F(SchedulerTest, WhatAnUnscheduledCallbackHoldsGoesAtOnceAndInScheduleOrder) {
+    std::vector<std::string> gone;
+    auto schedule = [&](const std::string &key) {
+        auto mark = std::make_shared<GoneMark>(&gone, key);
+        scheduler()->schedule([mark](float) {}, &target_, 0.0f, false, key);
+    };
+    for (const char *key : {"b", "a", "c"}) schedule(key);
+    step();
+    scheduler()->unschedule("a", &target_);
+    EXPECT_EQ(gone, std::vector<std::string>{"a"}) << "not kept until the next sweep";
+    schedule("a");
+    scheduler()->unscheduleAllForTarget(&target_);
+    EXPECT_EQ(gone, (std::vector<std::string>{"a", "b", "c", "a"}));
 }
 
 }  // namespace

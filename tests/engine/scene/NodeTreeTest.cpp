@@ -269,6 +269,42 @@ TEST_F(NodeTreeTest, RemovingAllChildrenCleansEachUp) {
                                               "b.exit", "b.cleanup", "c.exit", "c.cleanup"}));
 }
 
+TEST_F(NodeTreeTest, ClearingAllChildrenCopesWithExitsThatRemoveOrBringBackSiblings) {
+    // a's exit takes c away; b's exit puts a back under the same parent.
+    struct Hook : public Node {
+        std::function<void()> on_exit;
+        void onExit() override {
+            Node::onExit();
+            if (on_exit) on_exit();
+        }
+    };
+    Node *parent = Node::create();
+    scene_->addChild(parent);
+    auto *a = new Hook();
+    auto *b = new Hook();
+    Node *c = TrackedNode::create(&log_, "c");
+    parent->addChild(a);
+    parent->addChild(b);
+    parent->addChild(c);
+    a->release();
+    b->release();
+    a->on_exit = [&] { parent->removeChild(c); };
+    bool brought_back = false;
+    b->on_exit = [&] {
+        if (brought_back) return;
+        brought_back = true;
+        parent->addChild(a);
+    };
+    parent->removeAllChildren();
+    ASSERT_EQ(parent->getChildrenCount(), 1u);
+    EXPECT_EQ(parent->getChildren()[0], a);
+    EXPECT_EQ(a->getParent(), parent);
+    EXPECT_TRUE(a->isRunning());
+    EXPECT_EQ(c->getParent(), nullptr);
+    EXPECT_EQ(log_, (std::vector<std::string>{"c.enter", "c.exit", "c.cleanup"}));
+    a->on_exit = nullptr;
+}
+
 TEST_F(NodeTreeTest, OpacityAndColourCascadeUnlessSwitchedOff) {
     Node *parent = Node::create();
     Node *child = Node::create();
