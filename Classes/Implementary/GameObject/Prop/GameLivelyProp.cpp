@@ -300,29 +300,9 @@ engine::Rect GameLivelyProp::GetObjAreaInWorld() {
 }
 
 void GameLivelyProp::CheckMoveRange() {
-    const StaticHandlerProp *handler = static_handler_prop();
-    if (!touching_ || !handler || !node_ || !node_->getParent() || !ExistFsmEvent(kEventTouchBegin)) return;
-    const engine::Rect &range = handler->move_range();
-    // The rectangle the hit test uses, so what is kept in range is what hits.
-    const engine::Rect area = GetObjAreaInWorld();
-    float x = area.getMinX();
-    if (range.getMinX() > area.getMinX()) {
-        x = range.getMinX();
-    } else if (range.getMaxX() < area.getMaxX()) {
-        x = range.getMaxX() - area.size.width;
-    }
-    float y = area.getMinY();
-    if (range.getMinY() > area.getMinY()) {
-        y = range.getMinY();
-    } else if (range.getMaxY() < area.getMaxY()) {
-        y = range.getMaxY() - area.size.height;
-    }
-    if (x == area.getMinX() && y == area.getMinY()) return;
-    // Moved by the clamp, not placed at the origin: the node's position is its anchor, not its corner.
-    engine::Node *parent = node_->getParent();
-    const engine::Vec2 shift =
-        parent->convertToNodeSpace(engine::Vec2(x, y)) - parent->convertToNodeSpace(area.origin);
-    node_->setPosition(node_->getPosition() + shift);
+    // Only while a touch is under way, and for a tool that takes touches at all.
+    if (!touching_ || !ExistFsmEvent(kEventTouchBegin)) return;
+    KeepInMoveRange();
 }
 
 // ---- touch -----------------------------------------------------------------------------------------
