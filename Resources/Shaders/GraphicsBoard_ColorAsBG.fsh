@@ -1,0 +1,11 @@
+varying vec4 v_fragmentColor;
+varying vec2 v_texCoord;
+uniform sampler2D u_texture1;
+uniform vec4 filter_color;
+
+void main()
+{
+    vec4 p = texture2D(CC_Texture0, v_texCoord);
+    vec4 l = texture2D(u_texture1, v_texCoord);
+    gl_FragColor = v_fragmentColor * vec4(l.rgb * filter_color.rgb, l.a * filter_color.a * p.a);
+}
