@@ -2,10 +2,13 @@
 
 #include <cctype>
 #include <cfloat>
+#include <charconv>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
+#include <system_error>
 
 #include "engine/base/WallClock.h"
 
@@ -13,30 +16,78 @@ namespace {
 
 // The part between the opening character and the first closing one, as the old "{%[^}]" read did:
 // empty when the text does not open with it; a missing close takes the rest.
-std::string TakeEnclosed(const std::string &text, char open, char close) {
-    if (text.empty() || text[0] != open) return std::string();
+std::string_view TakeEnclosed(std::string_view text, char open, char close) {
+    if (text.empty() || text[0] != open) return std::string_view();
     size_t end = text.find(close, 1);
-    if (end == std::string::npos) return text.substr(1);
+    if (end == std::string_view::npos) return text.substr(1);
     return text.substr(1, end - 1);
 }
 
-// Cuts at every separator, left to right, after appending one separator: the pieces between
-// separators are the elements, empty ones included.
-std::vector<std::string> CutAtSeparator(const std::string &part, const std::string &separator) {
-    std::vector<std::string> pieces;
+// Calls take(piece) for each piece of the part cut at every separator, left to right, as if one
+// separator were appended: the pieces between separators are the elements, empty ones included.
+template <typename Take>
+void CutAtSeparator(std::string_view part, std::string_view separator, Take take) {
     if (separator.empty()) {
-        pieces.push_back(part);
-        return pieces;
+        take(part);
+        return;
     }
-    std::string text = part + separator;
+    if (separator.size() > 1) {
+        // A longer separator may overlap the appended one, so it is really appended.
+        const std::string text = std::string(part) + std::string(separator);
+        const std::string_view whole(text);
+        size_t start = 0;
+        while (start < whole.size()) {
+            size_t pos = whole.find(separator, start);
+            if (pos == std::string_view::npos) break;
+            take(whole.substr(start, pos - start));
+            start = pos + separator.size();
+        }
+        return;
+    }
     size_t start = 0;
-    while (start < text.size()) {
-        size_t pos = text.find(separator, start);
-        if (pos == std::string::npos) break;
-        pieces.push_back(text.substr(start, pos - start));
+    while (true) {
+        size_t pos = part.find(separator, start);
+        if (pos == std::string_view::npos) {
+            take(part.substr(start));
+            return;
+        }
+        take(part.substr(start, pos - start));
         start = pos + separator.size();
+        if (start == part.size()) {
+            // The appended separator closes one last, empty piece.
+            take(std::string_view());
+            return;
+        }
     }
-    return pieces;
+}
+
+// toInt on a piece of text that ends where the piece does (or at a NUL, as a C string would).
+int PieceToInt(std::string_view text) {
+    const char *cursor = text.data();
+    const char *end = cursor + text.size();
+    while (cursor < end && *cursor && std::isspace(static_cast<unsigned char>(*cursor))) ++cursor;
+    bool negative = false;
+    if (cursor < end && (*cursor == '+' || *cursor == '-')) {
+        negative = *cursor == '-';
+        ++cursor;
+    }
+    const char *digits_end = cursor;
+    while (digits_end < end && std::isdigit(static_cast<unsigned char>(*digits_end))) ++digits_end;
+    if (digits_end == cursor) return 0;
+    // Beyond the int range the value clamps.
+    int64_t value = 0;
+    const std::from_chars_result read = std::from_chars(cursor, digits_end, value);
+    const int64_t limit = negative ? -static_cast<int64_t>(INT_MIN) : INT_MAX;
+    if (read.ec == std::errc::result_out_of_range || value > limit) value = limit;
+    return static_cast<int>(negative ? -value : value);
+}
+
+// The integers of a brace list, appended to values.
+void AppendBraceInts(std::string_view text, std::vector<int> &values) {
+    if (text.empty() || text == "{}") return;
+    std::string_view part = TakeEnclosed(text, '{', '}');
+    if (part.empty()) return;
+    CutAtSeparator(part, ",", [&values](std::string_view element) { values.push_back(PieceToInt(element)); });
 }
 
 std::string ZeroFilled(int value, size_t width) {
@@ -64,35 +115,49 @@ bool ReadFloatField(const char *&cursor, float &out) {
 
 std::vector<std::string> Utils::SplitString(const std::string &text, const std::string &separator) {
     if (text.empty() || text == "{}") return {};
-    std::string part = TakeEnclosed(text, '{', '}');
+    std::string_view part = TakeEnclosed(text, '{', '}');
     if (part.empty()) return {};
-    return CutAtSeparator(part, separator);
+    std::vector<std::string> elements;
+    CutAtSeparator(part, separator,
+                   [&elements](std::string_view element) { elements.emplace_back(element); });
+    return elements;
 }
 
-std::vector<int> Utils::SplitStringToInt(const std::string &text, const std::string &separator) {
+std::vector<int> Utils::SplitStringToInt(std::string_view text, std::string_view separator) {
     std::vector<int> values;
-    for (const std::string &element : SplitString(text, separator)) values.push_back(toInt(element));
+    if (separator == ",") {
+        AppendBraceInts(text, values);
+        return values;
+    }
+    if (text.empty() || text == "{}") return values;
+    std::string_view part = TakeEnclosed(text, '{', '}');
+    if (part.empty()) return values;
+    CutAtSeparator(part, separator,
+                   [&values](std::string_view element) { values.push_back(PieceToInt(element)); });
     return values;
 }
 
 std::vector<std::vector<std::string>> Utils::SplitString2d(const std::string &text,
                                                            const std::string &separator) {
     if (text.empty() || text == "[]") return {};
-    std::string part = TakeEnclosed(text, '[', ']');
+    std::string_view part = TakeEnclosed(text, '[', ']');
     if (part.empty()) return {};
     std::vector<std::vector<std::string>> lists;
-    for (const std::string &piece : CutAtSeparator(part, separator)) lists.push_back(SplitString(piece, ","));
+    CutAtSeparator(part, separator, [&lists](std::string_view piece) {
+        lists.push_back(SplitString(std::string(piece), ","));
+    });
     return lists;
 }
 
-std::vector<std::vector<int>> Utils::SplitString2dToInt(const std::string &text,
-                                                        const std::string &separator) {
+std::vector<std::vector<int>> Utils::SplitString2dToInt(std::string_view text, std::string_view separator) {
     std::vector<std::vector<int>> lists;
-    for (const std::vector<std::string> &elements : SplitString2d(text, separator)) {
-        std::vector<int> values;
-        for (const std::string &element : elements) values.push_back(toInt(element));
-        lists.push_back(values);
-    }
+    if (text.empty() || text == "[]") return lists;
+    std::string_view part = TakeEnclosed(text, '[', ']');
+    if (part.empty()) return lists;
+    CutAtSeparator(part, separator, [&lists](std::string_view piece) {
+        lists.emplace_back();
+        AppendBraceInts(piece, lists.back());
+    });
     return lists;
 }
 

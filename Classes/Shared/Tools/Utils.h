@@ -3,6 +3,7 @@
 // "{1,2,3}", bracket lists "[{1,2}.{3,4}]", rectangles "{x,y,w,h}", zero-filled numbers and time stamps.
 // Texts written by one run are read by the next, so every form here is exact.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/Rect.h"
@@ -12,12 +13,13 @@ class Utils {
 public:
     // The elements of a brace list, cut at the separator; empty pieces are kept, nothing is trimmed.
     static std::vector<std::string> SplitString(const std::string &text, const std::string &separator);
-    static std::vector<int> SplitStringToInt(const std::string &text, const std::string &separator);
+    // Read straight from the text: no element is copied out.
+    static std::vector<int> SplitStringToInt(std::string_view text, std::string_view separator);
     // The brace lists of a bracket list, cut at the separator; each brace list is cut at ",".
     static std::vector<std::vector<std::string>> SplitString2d(const std::string &text,
                                                                const std::string &separator);
-    static std::vector<std::vector<int>> SplitString2dToInt(const std::string &text,
-                                                            const std::string &separator);
+    static std::vector<std::vector<int>> SplitString2dToInt(std::string_view text,
+                                                            std::string_view separator);
     // The bracket list of the lists, joined by the separator: [{1,5}.{6,20}].
     static std::string IntArrayToSplitString(const std::vector<std::vector<int>> &lists,
                                              const std::string &separator);

@@ -61,6 +61,11 @@ TEST(UtilsTest, BraceListElementsConvertByTheIntegerRule) {
     EXPECT_EQ(Utils::SplitStringToInt("{3,-7,12}", ","), (std::vector<int>{3, -7, 12}));
     EXPECT_EQ(Utils::SplitStringToInt("{x,5,}", ","), (std::vector<int>{0, 5, 0}));
     EXPECT_TRUE(Utils::SplitStringToInt("{}", ",").empty());
+    // Each element reads only up to its separator, and clamps like toInt.
+    EXPECT_EQ(Utils::SplitStringToInt("{ +5,1 2,99999999999,-99999999999}", ","),
+              (std::vector<int>{5, 1, INT_MAX, INT_MIN}));
+    // A longer separator cuts as if one more were appended, overlap and all.
+    EXPECT_EQ(Utils::SplitStringToInt("{1.}", ".."), (std::vector<int>{1}));
 }
 
 TEST(UtilsTest, BracketListsSplitIntoBraceLists) {
@@ -69,10 +74,15 @@ TEST(UtilsTest, BracketListsSplitIntoBraceLists) {
         IntLists expected;
     };
     const Case cases[] = {
-        {"[]", {}},       {"", {}},
-        {"[{1}]", {{1}}}, {"[{107,3}.{115,2}]", {{107, 3}, {115, 2}}},
-        {"[{}]", {{}}},   {"[{1,2}.]", {{1, 2}, {}}},
-        {"{1,2}", {}},    {"[{1,2}.{3}", {{1, 2}, {3}}},
+        {"[]", {}},
+        {"", {}},
+        {"[{1}]", {{1}}},
+        {"[{107,3}.{115,2}]", {{107, 3}, {115, 2}}},
+        {"[{}]", {{}}},
+        {"[{1,2}.]", {{1, 2}, {}}},
+        {"{1,2}", {}},
+        {"[{1,2}.{3}", {{1, 2}, {3}}},
+        {"[{1.5}]", {{1}, {}}},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(Utils::SplitString2dToInt(c.text, "."), c.expected) << "text: " << c.text;

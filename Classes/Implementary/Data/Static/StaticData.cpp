@@ -53,12 +53,24 @@ std::string StaticData::ReadString(const rapidjson::Value &row, const char *key)
     return std::string(found->value.GetString(), found->value.GetStringLength());
 }
 
+namespace {
+
+// The column's text where the document holds it; empty when missing or not a string.
+std::string_view StringColumn(const rapidjson::Value &row, const char *key) {
+    if (!row.IsObject()) return std::string_view();
+    auto found = row.FindMember(key);
+    if (found == row.MemberEnd() || !found->value.IsString()) return std::string_view();
+    return std::string_view(found->value.GetString(), found->value.GetStringLength());
+}
+
+}  // namespace
+
 std::vector<int> StaticData::ReadIntList(const rapidjson::Value &row, const char *key) {
-    return Utils::SplitStringToInt(ReadString(row, key), ",");
+    return Utils::SplitStringToInt(StringColumn(row, key), ",");
 }
 
 std::vector<std::vector<int>> StaticData::ReadIntLists(const rapidjson::Value &row, const char *key) {
-    return Utils::SplitString2dToInt(ReadString(row, key), ".");
+    return Utils::SplitString2dToInt(StringColumn(row, key), ".");
 }
 
 engine::Rect StaticData::ReadRect(const rapidjson::Value &row, const char *key) {
