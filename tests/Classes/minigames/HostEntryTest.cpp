@@ -17,7 +17,9 @@
 #include "Shared/Tools/PlatformInterface.h"
 #include "engine/core/Director.h"
 #include "engine/platform/UserDefault.h"
+#include "engine/ui/TextBMFont.h"
 #include "engine/ui/Widget.h"
+#include "support/MsgBoxFixture.h"
 #include "support/SampleLaunchFixture.h"
 
 using namespace engine;
@@ -189,8 +191,10 @@ TEST_F(HostEntryTest, InstalledCallbacksReachTheHost) {
 }
 
 TEST_F(HostEntryTest, TheCoinEntryNeverRunsItsFirstCallbackAndLeavesTheWallet) {
+    ASSERT_NE(OpenMsgBox(), nullptr);
     EconomyList *economy = UserInfo::SharedUserInfo()->GetEconomyList();
     const int progress = economy->user_progress();
+    const int coins = economy->coins();
     bool first = false;
     screens_->EnterMiniGameForCoin([&first] { first = true; }, nullptr);
     harness_.advance(3.1);
@@ -203,6 +207,13 @@ TEST_F(HostEntryTest, TheCoinEntryNeverRunsItsFirstCallbackAndLeavesTheWallet) {
     EXPECT_FALSE(first);
     EXPECT_FALSE(screens_->in_mini_game());
     EXPECT_EQ(economy->user_progress(), progress);  // nothing until the box is closed
+    ASSERT_TRUE(MsgBoxShown());
+    auto *amount = dynamic_cast<ui::TextBMFont *>(harness_.find("Image_coin_get/BitmapFontLabel_coin"));
+    ASSERT_NE(amount, nullptr);
+    EXPECT_EQ(amount->getString(), "50");
+    ASSERT_TRUE(PressMsgBoxButton(harness_, "Image_ok"));
+    EXPECT_EQ(economy->user_progress(), progress + 50);
+    EXPECT_EQ(economy->coins(), coins);
 }
 
 }  // namespace
