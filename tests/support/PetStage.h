@@ -7,10 +7,15 @@
 
 #include "Implementary/GameObject/Monster/GameMonster.h"
 #include "Implementary/GameObject/Monster/MonsterCollection.h"
+#include "Implementary/GameObject/Prop/GameLivelyProp.h"
+#include "Implementary/GameObject/Prop/PropCollection.h"
 #include "Implementary/GameObject/RuntimeInfo.h"
+#include "engine/anim/Armature.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Vec2.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
 #include "support/FixtureFiles.h"
 
 namespace pet_stage {
@@ -80,6 +85,38 @@ inline void BindMonsters(engine::SkeletonAnimation *pet) {
 inline void MonstersArrive() {
     RuntimeInfo::SharedMonsterCollection()->MonstersGoReady();
     RuntimeInfo::SharedMonsterCollection()->MonstersGoActive();
+}
+
+// The tool menu's binding of a care tool: its armature at the position, under a holder that also
+// carries the done sign, with lock badge, completion node and panel. Null when the armature or the
+// tool is missing.
+inline GameLivelyProp *BindTool(engine::Node *scene, EGamePropType type, const std::string &armature_name,
+                                const engine::Vec2 &position, bool lock_visible = false) {
+    engine::Node *holder = engine::Node::create();
+    scene->addChild(holder);
+    engine::ui::ImageView *fulfil = engine::ui::ImageView::create();
+    fulfil->setName("Image_fufil");
+    holder->addChild(fulfil);
+    engine::ui::ImageView *sign = engine::ui::ImageView::create();
+    sign->setName("Image_right");
+    fulfil->addChild(sign);
+    engine::Armature *armature = engine::Armature::create(armature_name);
+    if (!armature) return nullptr;
+    armature->setPosition(position);
+    holder->addChild(armature);
+    engine::ui::ImageView *lock = engine::ui::ImageView::create();
+    lock->setName("Image_lock");
+    lock->setVisible(lock_visible);
+    armature->addChild(lock);
+    engine::ui::ImageView *mark = engine::ui::ImageView::create();
+    mark->setName("Image_xx");
+    armature->addChild(mark);
+    engine::ui::Layout *mask = engine::ui::Layout::create();
+    mask->setName("mask");
+    armature->addChild(mask);
+    GameLivelyProp *tool = RuntimeInfo::SharedPropCollection()->game_prop_cast<GameLivelyProp>(type);
+    if (tool) tool->InitProp(type, armature, lock, mark, mask, true);
+    return tool;
 }
 
 }  // namespace pet_stage

@@ -16,15 +16,12 @@
 #include "Implementary/Screen/Play/Game/GameMenu.h"
 #include "Implementary/Screen/ViewManager.h"
 #include "Shared/Tools/GlobalSchedule.h"
-#include "engine/anim/Armature.h"
 #include "engine/anim/ArmatureDataManager.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/ImageView.h"
-#include "engine/ui/Layout.h"
 #include "support/GameFixture.h"
 #include "support/PetStage.h"
 
@@ -36,16 +33,11 @@ struct ShippedTool {
     const char *armature;
 };
 const ShippedTool kShippedTools[] = {
-    {kPropComb, "ani_shuzi"},
-    {kPropShower, "ani_huasa"},
-    {kPropBodyWash, "ani_muyuye"},
-    {kPropBathPuff, "ani_yuhua"},
-    {kPropShower2, "ani_huasa_0"},
-    {kPropHairDryer, "ani_chuifengji"},
-    {kPropTowel, "ani_maojin_0"},
-    {kPropEyeDrops, "ani_yanyaoshui1"},
-    {kPropTweezers, "ani_niezi"},
-    {kPropNailClippers, "ani_zhijiadao"},
+    {kPropComb, "ani_shuzi"},      {kPropShower, "ani_huasa"},
+    {kPropBodyWash, "ani_muyuye"}, {kPropBathPuff, "ani_yuhua"},
+    {kPropShower2, "ani_huasa_0"}, {kPropHairDryer, "ani_chuifengji"},
+    {kPropTowel, "ani_maojin_0"},  {kPropEyeDrops, "ani_yanyaoshui1"},
+    {kPropTweezers, "ani_niezi"},  {kPropNailClippers, "ani_zhijiadao"},
 };
 
 }  // namespace
@@ -108,7 +100,8 @@ bool SamplePlayStage::Build() {
 
     float x = 60.0f;
     for (const ShippedTool &shipped : kShippedTools) {
-        GameLivelyProp *tool = BindTool(shipped.type, shipped.armature, engine::Vec2(x, 860.0f));
+        GameLivelyProp *tool =
+            pet_stage::BindTool(scene_, shipped.type, shipped.armature, engine::Vec2(x, 860.0f));
         if (!tool) {
             failure_ = std::string("no tool for ") + shipped.armature;
             return false;
@@ -123,36 +116,6 @@ bool SamplePlayStage::Build() {
     RuntimeInfo::SharedGoodCollection()->GoodsGoReady();
     harness_.step(2);
     return true;
-}
-
-GameLivelyProp *SamplePlayStage::BindTool(EGamePropType type, const std::string &armature_name,
-                                          const engine::Vec2 &position) {
-    // The tool menu's holder: the done sign beside the armature, which carries lock, mark and panel.
-    engine::Node *holder = engine::Node::create();
-    scene_->addChild(holder);
-    engine::ui::ImageView *fulfil = engine::ui::ImageView::create();
-    fulfil->setName("Image_fufil");
-    holder->addChild(fulfil);
-    engine::ui::ImageView *sign = engine::ui::ImageView::create();
-    sign->setName("Image_right");
-    fulfil->addChild(sign);
-    engine::Armature *armature = engine::Armature::create(armature_name);
-    if (!armature) return nullptr;
-    armature->setPosition(position);
-    holder->addChild(armature);
-    engine::ui::ImageView *lock = engine::ui::ImageView::create();
-    lock->setName("Image_lock");
-    lock->setVisible(false);
-    armature->addChild(lock);
-    engine::ui::ImageView *mark = engine::ui::ImageView::create();
-    mark->setName("Image_xx");
-    armature->addChild(mark);
-    engine::ui::Layout *mask = engine::ui::Layout::create();
-    mask->setName("mask");
-    armature->addChild(mask);
-    GameLivelyProp *tool = RuntimeInfo::SharedPropCollection()->game_prop_cast<GameLivelyProp>(type);
-    if (tool) tool->InitProp(type, armature, lock, mark, mask, true);
-    return tool;
 }
 
 GameLivelyProp *SamplePlayStage::tool(EGamePropType type) const {

@@ -51,9 +51,6 @@ public:
     void PutDown();
 
 private:
-    GameLivelyProp *BindTool(EGamePropType type, const std::string &armature_name,
-                             const engine::Vec2 &position);
-
     engine::Harness harness_;
     engine::Scene *scene_ = nullptr;
     engine::SkeletonAnimation *pet_ = nullptr;

@@ -18,6 +18,7 @@
 #include "Implementary/GameObject/Prop/GameLivelyProp.h"
 #include "Implementary/GameObject/Prop/PropCollection.h"
 #include "Implementary/GameObject/RuntimeInfo.h"
+#include "Implementary/Screen/GameScreen.h"
 #include "Implementary/Screen/Menu/FrameMenuView.h"
 #include "Implementary/Screen/Play/Game/GameContent.h"
 #include "Implementary/Screen/Play/Game/GameMenu.h"
@@ -36,7 +37,6 @@
 #include "engine/ui/Layout.h"
 #include "support/GameFixture.h"
 #include "support/PetStage.h"
-#include "Implementary/Screen/GameScreen.h"
 #include "support/ViewFiles.h"
 
 namespace props_test {
@@ -215,31 +215,8 @@ protected:
     // under a holder that also carries the done sign, with lock badge, completion node and panel.
     GameLivelyProp *BindTool(EGamePropType type, const std::string &armature_name,
                              const engine::Vec2 &position, bool lock_visible = false) {
-        engine::Node *holder = engine::Node::create();
-        scene_->addChild(holder);
-        engine::ui::ImageView *fulfil = engine::ui::ImageView::create();
-        fulfil->setName("Image_fufil");
-        holder->addChild(fulfil);
-        engine::ui::ImageView *sign = engine::ui::ImageView::create();
-        sign->setName("Image_right");
-        fulfil->addChild(sign);
-        engine::Armature *armature = engine::Armature::create(armature_name);
-        EXPECT_NE(armature, nullptr);
-        armature->setPosition(position);
-        holder->addChild(armature);
-        engine::ui::ImageView *lock = engine::ui::ImageView::create();
-        lock->setName("Image_lock");
-        lock->setVisible(lock_visible);
-        armature->addChild(lock);
-        engine::ui::ImageView *mark = engine::ui::ImageView::create();
-        mark->setName("Image_xx");
-        armature->addChild(mark);
-        engine::ui::Layout *mask = engine::ui::Layout::create();
-        mask->setName("mask");
-        armature->addChild(mask);
-        GameLivelyProp *tool = Tool(type);
+        GameLivelyProp *tool = pet_stage::BindTool(scene_, type, armature_name, position, lock_visible);
         EXPECT_NE(tool, nullptr);
-        if (tool) tool->InitProp(type, armature, lock, mark, mask, true);
         return tool;
     }
 
