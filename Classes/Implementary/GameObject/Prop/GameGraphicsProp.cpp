@@ -127,16 +127,21 @@ bool GameGraphicsProp::UserTouchMove(int touch_id, const engine::Vec2 &location)
     switch (fsm_->current_state_id()) {
         case kStateControl:
             HandleCheckTarget();
-            KeepInMoveRange();
             break;
         case kStateOnHit:
-            KeepInMoveRange();
             TouchDrawMove();
             break;
         default:
             break;
     }
     return true;
+}
+
+void GameGraphicsProp::GoPos(const engine::Vec2 &point) {
+    GameProp::GoPos(point);
+    // The node follows the finger here, so the clamp comes after the move.
+    const int state = fsm_ ? fsm_->current_state_id() : -1;
+    if (touching_ && (state == kStateControl || state == kStateOnHit)) KeepInMoveRange();
 }
 
 bool GameGraphicsProp::UserTouchEnd(int touch_id, const engine::Vec2 &location) {

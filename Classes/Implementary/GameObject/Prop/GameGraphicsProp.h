@@ -44,6 +44,7 @@ public:
     bool UserTouchBegin(int touch_id, const engine::Vec2 &location) override;
     bool UserTouchMove(int touch_id, const engine::Vec2 &location) override;
     bool UserTouchEnd(int touch_id, const engine::Vec2 &location) override;
+    void GoPos(const engine::Vec2 &point) override;
     bool OnTouchMoment() override;
     using GameProp::OnTouchEvent;
     void OnTouchEvent(engine::MovementEventType type) override;
