@@ -110,6 +110,7 @@ PlatformInterface *Host() {
 }  // namespace
 
 void MsgBoxView::InitView(engine::Node *root) {
+    engine::Log::debug(kGameLogTag, "MsgBoxView::InitView");
     panel_bg_ = Child<engine::ui::Layout>(root, "Panel_bg");
     engine::ui::Layout *board = Child<engine::ui::Layout>(panel_bg_, "Panel_board");
     panel_ad_ = Child<engine::ui::Layout>(panel_bg_, "Panel_ad");
@@ -220,6 +221,8 @@ void MsgBoxView::UnlockAfterGuard() {
 }
 
 void MsgBoxView::ShowDefalutUI(bool native_ad, bool pop_ad) {
+    engine::Log::debug(kGameLogTag, "MsgBoxView::ShowDefalutUI %s %s", native_ad ? "true" : "false",
+                       pop_ad ? "true" : "false");
     SetShown(panel_bg_, true);
     board_.SetVisible(false);
     bg_.SetVisible(true);
@@ -302,6 +305,7 @@ void MsgBoxView::RefreshLayoutForNative() {
 }
 
 void MsgBoxView::SetText(const std::string &text) {
+    engine::Log::debug(kGameLogTag, "MsgBoxView text: %s", text.c_str());
     if (engine::ui::Text *label = text_content_.text_node()) label->setString(text);
 }
 
@@ -513,6 +517,7 @@ void MsgBoxView::HideMsg() {
 }
 
 void MsgBoxView::HideMsgComplete() {
+    engine::Log::debug(kGameLogTag, "MsgBoxView::HideMsgComplete %s", cancel_chosen_ ? "cancel" : "confirm");
     SetShown(panel_bg_, false);
     // Moved out before it runs: a callback that shows the next box assigns new callbacks meanwhile.
     Callback callback;
