@@ -167,6 +167,10 @@ void RuntimeInfo::ReleaseGameFsm(bool unregister) {
     old_fsm->release();
 }
 
+void RuntimeInfo::reset_game_fsm() {
+    if (fsm_) fsm_->SwitchStateWithoutHandlers(kGameStateReset);
+}
+
 void RuntimeInfo::regist_game_fsm() {
     ReleaseGameFsm(true);
     Fsm *fsm = FsmScheduler::SharedFsmScheduler()->AddFsm();

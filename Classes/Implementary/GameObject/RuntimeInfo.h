@@ -63,6 +63,8 @@ public:
 
     // Builds and registers the game state machine; a machine built before is let go.
     void regist_game_fsm();
+    // Puts the game machine back in state 0 (reset) at once, running no enter or exit handler.
+    void reset_game_fsm();
     // Leaving the toy room for another room makes the goods untouchable; then the room's state. A
     // value that names no room changes nothing.
     void EnterGameRoom(const EGameRoomType &room);

@@ -114,6 +114,13 @@ void NestedState::set_current_state_id(int state_id) {
     current_state_ = GetState(state_id);
 }
 
+void NestedState::SwitchStateWithoutHandlers(int state_id) {
+    if (state_id != current_state_id_) previous_state_id_ = current_state_id_;
+    current_state_id_ = state_id;
+    last_ticked_state_id_ = state_id;
+    if (NativeState *state = GetState(state_id)) state->set_is_running(true);
+}
+
 void NestedState::RemoveStateInfoForTarget(engine::Ref *target) {
     // Released targets may run destructors that change the children, so the walk goes by id.
     auto it = children_.begin();

@@ -25,6 +25,9 @@ public:
     NestedState *FindNestedState(int state_id) const;
     // Only records; the switch happens at the next tick.
     void set_current_state_id(int state_id);
+    // Makes the child current at once without running handlers: the old child does not exit and
+    // the new one counts as already entered.
+    void SwitchStateWithoutHandlers(int state_id);
     int current_state_id() const { return current_state_id_; }
     int previous_state_id() const { return previous_state_id_; }
     // Removes the target's callbacks from every descendant, not from this state's own lists.

@@ -145,7 +145,15 @@ TEST_F(GameObjectTest, TurnPosLocksForTheGlideUnlessSpawned) {
         object->RegisterTouchListener();
         int called_at = -1;
         int frame = 0;
-        object->TurnPos(Vec2(100, 0), engine::CallFunc::create([&] { called_at = frame; }), c.spawn);
+        // The caller's call finds the object unlocked and touchable again.
+        bool locked_at_call = true;
+        bool touchable_at_call = false;
+        object->TurnPos(Vec2(100, 0), engine::CallFunc::create([&] {
+                            called_at = frame;
+                            locked_at_call = object->locked();
+                            touchable_at_call = object->touchable();
+                        }),
+                        c.spawn);
         EXPECT_TRUE(object->locked());
         EXPECT_FALSE(object->touchable());
         int unlocked_at = -1;
@@ -155,6 +163,8 @@ TEST_F(GameObjectTest, TurnPosLocksForTheGlideUnlessSpawned) {
             if (unlocked_at < 0 && !object->locked()) unlocked_at = frame;
         }
         EXPECT_EQ(called_at, c.call_frame);
+        EXPECT_FALSE(locked_at_call);
+        EXPECT_TRUE(touchable_at_call);
         EXPECT_EQ(unlocked_at, c.unlock_frame);
         EXPECT_TRUE(object->touchable());
         EXPECT_EQ(image->getPosition(), Vec2(100, 0));

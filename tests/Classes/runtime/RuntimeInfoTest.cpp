@@ -136,6 +136,26 @@ TEST_F(RuntimeInfoTest, AStateChangeIsRecordedAtOnceAndItsHandlersRunAtTheNextTi
     EXPECT_EQ(pet->role_fsm()->current_state_id(), 4) << "the world's handler sent the pet";
 }
 
+TEST_F(RuntimeInfoTest, ResettingTheGameMachineGoesToStateZeroRunningNoHandler) {
+    ChoosePet(2);
+    hub()->EnterGameRoom(kRoomShower);
+    harness_.step(1);
+    ASSERT_EQ(hub()->game_state(), kGameStateShower);
+    game_fsm()->GetState(kGameStateShower)->state_info().AddOnExitInfo(NewProbe("exit"), &Probe::OnEnter);
+    game_fsm()->GetState(kGameStateReset)->state_info().AddOnEnterInfo(NewProbe("enter"), &Probe::OnEnter);
+    hub()->reset_game_fsm();
+    EXPECT_EQ(hub()->game_state(), kGameStateReset);
+    harness_.step(3);
+    EXPECT_EQ(hub()->game_state(), kGameStateReset);
+    EXPECT_TRUE(journal_.empty()) << "neither the shower's exit nor the reset's enter ran";
+
+    // The machine switches as usual afterwards: the shower enters again.
+    game_fsm()->GetState(kGameStateShower)->state_info().AddOnEnterInfo(NewProbe("enter"), &Probe::OnEnter);
+    hub()->EnterGameRoom(kRoomShower);
+    harness_.step(1);
+    EXPECT_EQ(journal_, std::vector<std::string>({"enter 4"}));
+}
+
 TEST_F(RuntimeInfoTest, EachRoomIsEnteredByItsStateAndSendsThePetToItsRoleState) {
     struct Case {
         EGameRoomType room;

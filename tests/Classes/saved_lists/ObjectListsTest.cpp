@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 
@@ -164,10 +165,17 @@ TEST_F(ObjectListsTest, PropsFindTheirDetailRowsAndDrawSkinsFromNoneToTheLastIco
     EXPECT_NE(drawing->static_handler_prop(), nullptr);
     EXPECT_EQ(props.item(kPropShower)->static_handler_prop(), nullptr);
 
+    // None (-1) and the five skins, each about one draw in six: 6,000 seeded draws, each value within
+    // five standard deviations (about 29) of 1,000.
     engine::Random::seed(7);
-    std::set<int> drawn;
-    for (int i = 0; i < 600; ++i) drawn.insert(cloth->GetRandomSkinIndex());
-    EXPECT_EQ(drawn, (std::set<int>{-1, 0, 1, 2, 3, 4}));
+    std::map<int, int> drawn;
+    for (int i = 0; i < 6000; ++i) ++drawn[cloth->GetRandomSkinIndex()];
+    ASSERT_EQ(drawn.size(), 6u);
+    for (const auto &entry : drawn) {
+        EXPECT_GE(entry.first, -1);
+        EXPECT_LE(entry.first, 4);
+        EXPECT_NEAR(entry.second, 1000, 145) << "index " << entry.first;
+    }
     EXPECT_EQ(tool->GetRandomSkinIndex(), -1);
     EXPECT_EQ(cloth->GetReversedSkinIndex(1), 2);
 

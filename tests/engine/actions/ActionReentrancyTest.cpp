@@ -1,4 +1,8 @@
 // Callbacks inside chains that stop, run or remove things, or drop the last reference to them.
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "ActionTestSupport.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
@@ -149,6 +153,22 @@ TEST_F(ActionReentrancyTest, CallbackMayDropTheLastReferenceToItsOwnAction) {
     step();
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(stored, nullptr);
+}
+
+// The call holds itself while its function runs: the function may drop the action's last reference
+// and still use what it captured (the sanitizer build sees any use after the free).
+TEST_F(ActionReentrancyTest, AFunctionThatDropsItsOwnActionStillReachesWhatItCaptured) {
+    auto seen = std::make_shared<std::vector<std::string>>();
+    const std::string name = "a name long enough to live on the heap, not in the small buffer";
+    Node *node = node_;
+    node_->runAction(Sequence::create({DelayTime::create(0.0f), CallFunc::create([node, seen, name] {
+                                           node->stopAllActions();
+                                           seen->push_back(name);
+                                       })}));
+    step(2);
+    ASSERT_EQ(seen->size(), 1u);
+    EXPECT_EQ(seen->front(), name);
+    EXPECT_EQ(node_->getNumberOfRunningActions(), 0u);
 }
 
 }  // namespace

@@ -300,3 +300,36 @@ TEST_F(DirectorTest, ResetAllTakesScenesOffTheStageAndNodesOutliveTheDirector) {
 }
 
 }  // namespace
+
+namespace {
+
+// A scene whose exit asks for the director, as the game's views do while the engine goes down.
+class DirectorAskingScene : public engine::Scene {
+public:
+    static DirectorAskingScene *create(std::vector<engine::Director *> *seen) {
+        auto *scene = new DirectorAskingScene();
+        scene->init();
+        scene->seen_ = seen;
+        scene->autorelease();
+        return scene;
+    }
+    void onExit() override {
+        engine::Scene::onExit();
+        seen_->push_back(engine::Director::getInstance());
+    }
+
+private:
+    std::vector<engine::Director *> *seen_ = nullptr;
+};
+
+TEST_F(DirectorTest, DestroyingTheDirectorShowsItToTheScenesItPurgesAndMakesNoNewOne) {
+    std::vector<engine::Director *> seen;
+    engine::Director *running = director();
+    running->runWithScene(DirectorAskingScene::create(&seen));
+    step();
+    engine::Director::destroyInstance();
+    EXPECT_EQ(seen, std::vector<engine::Director *>{running});
+    EXPECT_EQ(engine::Director::peekInstance(), nullptr);
+}
+
+}  // namespace

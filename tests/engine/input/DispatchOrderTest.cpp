@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "InputFixture.h"
+#include "engine/input/EventCustom.h"
+#include "engine/input/EventListenerCustom.h"
 
 using engine::Node;
 using engine::Vec2;
@@ -75,4 +77,32 @@ TEST_F(InputFixture, ATouchKeepsTheOrderItStartedWithAndTheNextOneSeesWhatItChan
     dispatcher_->handleTouchBegan(1, Vec2(1, 1));
     EXPECT_EQ(Log({"top:began:0", "bottom:began:0", "bottom:began:1", "newcomer:began:1", "top:began:1"}),
               log_);
+}
+
+// A listener removed and added again from a callback during a dispatch joins from the next event on:
+// the event being dispatched never reaches it.
+TEST_F(InputFixture, AListenerAddedAgainDuringADispatchGetsOnlyTheNextEvent) {
+    Log seen;
+    auto *late = engine::EventListenerCustom::create(
+        "ping", [&seen](engine::EventCustom *) { seen.push_back("late"); });
+    late->retain();
+    bool readd = true;
+    auto *first = engine::EventListenerCustom::create("ping", [&](engine::EventCustom *) {
+        seen.push_back("first");
+        if (!readd) return;
+        readd = false;
+        dispatcher_->removeEventListener(late);
+        dispatcher_->addEventListenerWithFixedPriority(late, 2);
+    });
+    dispatcher_->addEventListenerWithFixedPriority(first, 1);
+    dispatcher_->addEventListenerWithFixedPriority(late, 2);
+
+    dispatcher_->dispatchCustomEvent("ping");
+    EXPECT_EQ(seen, (Log{"first"}));
+    seen.clear();
+    dispatcher_->dispatchCustomEvent("ping");
+    EXPECT_EQ(seen, (Log{"first", "late"}));
+    dispatcher_->removeEventListener(first);
+    dispatcher_->removeEventListener(late);
+    late->release();
 }
