@@ -1,5 +1,7 @@
 #include "Implementary/Screen/ScreenManager.h"
 
+#include <algorithm>
+
 #include "GameAudioManager.h"
 #include "Implementary/Data/Dynamic/EconomyInfo.h"
 #include "Implementary/Data/Dynamic/EconomyList.h"
@@ -15,6 +17,13 @@
 #include "Implementary/Screen/ViewManager.h"
 #include "MiniGames/MiniGTools.h"
 #include "MiniGames/MiniGame.h"
+#include "Implementary/Data/Static/LoadRes.h"
+#include "Implementary/Data/Static/LoadResTbl.h"
+#include "Implementary/Data/Static/StaticView.h"
+#include "Implementary/Data/Static/StaticViewTbl.h"
+#include "Implementary/Screen/GameScreen.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/TransitionFade.h"
 #include "Shared/Tools/FailedCheck.h"
 #include "Shared/Tools/PlatformInterface.h"
 #include "engine/actions/ActionInstant.h"
@@ -24,16 +33,223 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Helper.h"
 
+namespace {
+
+struct ScreenViews {
+    std::vector<EViewId> open;
+    std::vector<EViewId> load;
+    std::vector<EViewId> unload;
+};
+
+// By screen id - 1: the views each screen opens in order, and those whose resources the loading
+// view loads before it and unloads when it is left.
+const ScreenViews &ScreenTable(int screen_id) {
+    static const ScreenViews kScreens[] = {
+        {{kViewLogo}, {kViewLogo}, {kViewLogo}},
+        {{kViewLoading}, {kViewLoading}, {}},
+        {{kViewHomePage, kViewShop, kViewMsgBox, kViewGameLock}, {kViewHomePage, kViewShop}, {kViewHomePage}},
+        {{kViewBackground, kViewGameSelect, kViewFrameMenu, kViewSnapshot, kViewShop, kViewMsgBox, kViewFrameMenu,
+          kViewGameLock, kViewReward},
+         {kViewBackground, kViewFrameMenu, kViewSnapshot, kViewMsgBox, kViewGameSelect},
+         {kViewGameSelect}},
+        {{kViewBackground, kViewFrameMenu, kViewSnapshot, kViewShop, kViewMsgBox, kViewGameContent, kViewGameMenu,
+          kViewGamePhotography, kViewGameCompetition, kViewGameLock, kViewReward},
+         {kViewGameMenu, kViewGameContent, kViewGameCompetition, kViewGamePhotography},
+         {kViewGameMenu, kViewGameContent, kViewGameCompetition, kViewGamePhotography}},
+    };
+    static const ScreenViews kNone;
+    return screen_id >= kScreenLogo && screen_id <= kScreenGamePlay ? kScreens[screen_id - 1] : kNone;
+}
+
+}  // namespace
+
 ScreenManager *ScreenManager::SharedSceneManager() {
     static ScreenManager instance;
     return &instance;
 }
 
+void ScreenManager::SwitchTo(int screen_id, const char *name) {
+    engine::Log::debug(kGameLogTag, "ScreenManager::%s", name);
+    running_screen_id_ = screen_id;
+    Begin(screen_id);
+    CloseRunningLayouts();
+    for (EViewId id : ScreenTable(screen_id).open) OpenLayout(id);
+    End();
+}
+
 void ScreenManager::GoToLogoScreen() {
-    engine::Log::debug(kGameLogTag, "ScreenManager::GoToLogoScreen");
+    SwitchTo(kScreenLogo, "GoToLogoScreen");
+}
+
+void ScreenManager::GoToLoadingScreen() {
+    SwitchTo(kScreenLoading, "GoToLoadingScreen");
+}
+
+void ScreenManager::GoToHomePageScreen() {
+    SwitchTo(kScreenHomePage, "GoToHomePageScreen");
+}
+
+void ScreenManager::GoToGameSelectScreen() {
+    SwitchTo(kScreenGameSelect, "GoToGameSelectScreen");
+}
+
+void ScreenManager::GoToGamePlayScreen() {
+    SwitchTo(kScreenGamePlay, "GoToGamePlayScreen");
+}
+
+void ScreenManager::GoToScreen(int screen_id) {
+    switch (screen_id) {
+        case kScreenLogo:
+            GoToLogoScreen();
+            break;
+        case kScreenLoading:
+            GoToLoadingScreen();
+            break;
+        case kScreenHomePage:
+            GoToHomePageScreen();
+            break;
+        case kScreenGameSelect:
+            GoToGameSelectScreen();
+            break;
+        case kScreenGamePlay:
+            GoToGamePlayScreen();
+            break;
+        default:
+            break;
+    }
+}
+
+void ScreenManager::LoadingAndGoToScreen(int target) {
+    RuntimeInfo::SharedRuntimeInfo()->set_is_loading(true);
+    View *view = ViewManager::SharedLayoutManager()->AddLayout(kViewLoading);
+    LoadingView *loading = view ? view->logic_cast<LoadingView>() : nullptr;
+    if (!loading) {
+        GAME_CHECK_FAILED();
+    } else {
+        loading->SetLoadScreen(target);
+    }
+    GoToLoadingScreen();
+}
+
+void ScreenManager::Begin(int screen_id) {
+    GameScreen *screen = GameScreen::Create(screen_id);
+    if (!screen) return;
+    screen->set_game_layer_tag(GameScreen::kGameLayerTag);
+    screen->addChild(engine::Layer::create(), 0, GameScreen::kGameLayerTag);
+    screen->retain();
+    engine::safeRelease(building_scene_);
+    building_scene_ = screen;
+}
+
+void ScreenManager::CloseRunningLayouts() {
+    if (current_scene_) current_scene_->TranslateCloseAll();
+}
+
+void ScreenManager::OpenLayout(EViewId id) {
+    if (!building_scene_) return;
+    building_scene_->AddLayout(id);
+    building_scene_->AddTranslate({id, kHandleOpen});
+}
+
+void ScreenManager::CloseLayout(EViewId id) {
+    if (current_scene_) current_scene_->AddTranslate({id, kHandleClose});
+}
+
+void ScreenManager::End() {
+    GameScreen *screen = building_scene_;
+    building_scene_ = nullptr;
+    if (!screen) return;
+    engine::Director *director = engine::Director::getInstance();
+    GameScreen *old = current_scene_;
+    // The new screen is the running one from now on: its views' delayed calls run on it.
+    current_scene_ = screen;
+    if (old && !old->isRunning()) {
+        // Replaced before it ever ran (two switches in one frame): nothing of it can still show.
+        director->replaceScene(engine::TransitionFade::create(fade_time_, screen));
+        old->removeAllChildrenWithCleanup(true);
+        old->release();
+    } else if (old) {
+        director->replaceScene(engine::TransitionFade::create(fade_time_, screen));
+        // Kept until a fade later; shutdown lets go of it sooner.
+        leaving_scenes_.push_back(old);
+        old->runAction(
+            engine::Sequence::create({engine::DelayTime::create(fade_time_),
+                                      engine::CallFunc::create([this, old]() { ReleaseLeaving(old); })}));
+    } else if (director->getRunningScene()) {
+        director->replaceScene(screen);
+    } else {
+        director->runWithScene(screen);
+    }
+}
+
+void ScreenManager::ReleaseLeaving(GameScreen *screen) {
+    auto it = std::find(leaving_scenes_.begin(), leaving_scenes_.end(), screen);
+    if (it == leaving_scenes_.end()) return;
+    leaving_scenes_.erase(it);
+    screen->removeAllChildrenWithCleanup(true);
+    screen->release();
+}
+
+void ScreenManager::GetViewLoadRes(EViewId id, std::vector<LoadingMsg> &list, bool load) {
+    StaticView *row = StaticViewTbl::SharedStaticViewTbl()->static_view(id);
+    if (!row) {
+        GAME_CHECK_FAILED();
+        return;
+    }
+    LoadResTbl *resources = LoadResTbl::SharedLoadResTbl();
+    if (row->bg() != 0) {
+        if (LoadRes *res = resources->load_res(row->bg())) {
+            AddLoadingMsg(list, {res, load});
+        } else {
+            GAME_CHECK_FAILED();
+        }
+    }
+    for (int res_id : row->load()) {
+        if (LoadRes *res = resources->load_res(res_id)) {
+            AddLoadingMsg(list, {res, load});
+        } else {
+            GAME_CHECK_FAILED();
+        }
+    }
+    if (LoadRes *res = resources->load_res(row->edit())) {
+        AddLoadingMsg(list, {res, load});
+    } else {
+        GAME_CHECK_FAILED();
+    }
+}
+
+void ScreenManager::GetScreenLoadRes(int screen_id, std::vector<LoadingMsg> &list) {
+    for (EViewId id : ScreenTable(screen_id).load) GetViewLoadRes(id, list, true);
+}
+
+void ScreenManager::GetScreenUnLoadRes(int screen_id, std::vector<LoadingMsg> &list) {
+    for (EViewId id : ScreenTable(screen_id).unload) GetViewLoadRes(id, list, false);
+}
+
+void ScreenManager::AddLoadingMsg(std::vector<LoadingMsg> &list, const LoadingMsg &message) {
+    for (LoadingMsg &entry : list) {
+        if (entry.res == message.res) {
+            entry.load = message.load;
+            return;
+        }
+    }
+    list.push_back(message);
 }
 
 void ScreenManager::Clear() {
+    engine::safeRelease(building_scene_);
+    while (!leaving_scenes_.empty()) {
+        GameScreen *screen = leaving_scenes_.back();
+        screen->stopAllActions();
+        ReleaseLeaving(screen);
+    }
+    if (current_scene_) {
+        GameScreen *screen = current_scene_;
+        current_scene_ = nullptr;
+        screen->stopAllActions();
+        screen->removeAllChildrenWithCleanup(true);
+        screen->release();
+    }
     ReleaseMiniGameHolds();
     loading_lent_ = false;
     in_mini_game_ = false;

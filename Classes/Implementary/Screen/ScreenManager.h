@@ -1,24 +1,65 @@
 #pragma once
-// Switches among the game's screens and holds the current one.
+// Switches among the game's five screens with a fade, every switch after the logo through the
+// loading screen, and holds the running one. Each screen opens a fixed list of views; the loading
+// view unloads the resources of the screen left and loads those of the next, from the lists here.
 #include <functional>
+#include <vector>
 
+#include "Implementary/Screen/EGameScreenID.h"
+#include "Implementary/Screen/EViewId.h"
 #include "engine/base/Ref.h"
 
 namespace engine {
 class Node;
 }
 
+class GameScreen;
+class LoadRes;
+
+// One resource for the loading view to load or unload.
+struct LoadingMsg {
+    LoadRes *res;
+    bool load;
+};
+
 class ScreenManager : public engine::Ref {
 public:
     static ScreenManager *SharedSceneManager();
 
-    // The first screen of a launch.
     void GoToLogoScreen();
-    // Shutdown: lets go of the screens.
+    void GoToLoadingScreen();
+    void GoToHomePageScreen();
+    void GoToGameSelectScreen();
+    void GoToGamePlayScreen();
+    // The matching one of the five; other ids do nothing.
+    void GoToScreen(int screen_id);
+    // Through the loading screen to the target (3, 4 or 5).
+    void LoadingAndGoToScreen(int target);
+
+    // The steps of a switch.
+    void Begin(int screen_id);
+    void CloseRunningLayouts();
+    void OpenLayout(EViewId id);
+    void CloseLayout(EViewId id);
+    // The fade to the new screen, the old one released a fade later; the first switch runs directly.
+    void End();
+
+    // The running screen; null before the first switch.
+    GameScreen *current_scene() const { return current_scene_; }
+    float fade_time() const { return fade_time_; }
+
+    // The resource lists of the loading view: the view's background, its further resources and its
+    // layout last, each added once (a later flag wins, the first place stays).
+    void GetViewLoadRes(EViewId id, std::vector<LoadingMsg> &list, bool load);
+    void GetScreenLoadRes(int screen_id, std::vector<LoadingMsg> &list);
+    void GetScreenUnLoadRes(int screen_id, std::vector<LoadingMsg> &list);
+    static void AddLoadingMsg(std::vector<LoadingMsg> &list, const LoadingMsg &message);
+
+    // Shutdown: lets go of the running screen.
     void Clear();
 
-    // The id of the running screen (1 logo, 2 loading, 3 home page, 4 game select, 5 game play);
-    // 0 while none runs. The sound front end picks the screen's music by it.
+    // The id of the running screen (1 logo, 2 loading, 3 home page, 4 game select, 5 game play), set
+    // by every switch; 0 before the first. The sound front end picks the screen's music by it.
     int running_screen_id() const { return running_screen_id_; }
     void set_running_screen_id(int id) { running_screen_id_ = id; }
 
@@ -58,8 +99,15 @@ private:
     void FinishMiniGame(int visit, int result, const std::function<void()> &success,
                         const std::function<void()> &other);
     void ReleaseMiniGameHolds();
+    void SwitchTo(int screen_id, const char *name);
+    // The old screen's end: its children go with clean-up, then it is let go.
+    void ReleaseLeaving(GameScreen *screen);
 
     int running_screen_id_ = 0;
+    float fade_time_ = 1.4f;
+    GameScreen *current_scene_ = nullptr;   // retained
+    GameScreen *building_scene_ = nullptr;  // retained between Begin and End
+    std::vector<GameScreen *> leaving_scenes_;  // retained until a fade after they were left
     bool in_mini_game_ = false;
     std::function<void()> mini_game_success_;
     std::function<void()> mini_game_other_;

@@ -191,7 +191,7 @@ TEST_F(UserProgressTest, AFullBarRunsThePassPaysAndSavesTheCoinsAndGivesTheInput
     EXPECT_LT(need_end, pass);
     EXPECT_LT(pass, back);
     EXPECT_LT(back, unlock);
-    EXPECT_FALSE(screen_->ui_locked());
+    EXPECT_FALSE(screen_->IsUiLock());
     EXPECT_FALSE(screen_->sticky_lock());
     EXPECT_EQ(Count("FrameMenuView::ExitAllUI false"), 1u);
     EXPECT_EQ(Count("GameMenu::ExitAllUI"), 1u);
@@ -208,7 +208,7 @@ TEST_F(UserProgressTest, APassWhoseRewardPaysNothingStillEndsAndGivesTheInputBac
     EXPECT_FALSE(manager()->pass_running());
     EXPECT_TRUE(reward_->rewards().empty());
     EXPECT_EQ(economy()->coins(), 100);
-    EXPECT_FALSE(screen_->ui_locked());
+    EXPECT_FALSE(screen_->IsUiLock());
     EXPECT_TRUE(manager()->AddUserProgress(10, engine::Vec2::ZERO)) << "progress counts again";
 }
 
@@ -221,7 +221,7 @@ TEST_F(UserProgressTest, AMetNeedThatFillsTheBarRunsThePassAndTheNeedCycleGoesOn
         need, []() { return true; }, false));
     EXPECT_EQ(reward_->rewards(), std::vector<int>({50})) << "the pass ran";
     EXPECT_EQ(economy()->user_progress(), 0);
-    EXPECT_FALSE(screen_->ui_locked());
+    EXPECT_FALSE(screen_->IsUiLock());
     for (int second = 0; second < 8; ++second) {
         EXPECT_EQ(needs()->need_active(), needs()->cur_need() >= 0) << second;
         harness_.advance(1.0);

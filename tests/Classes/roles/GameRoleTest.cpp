@@ -251,7 +251,7 @@ TEST_F(RolePassTest, AFullBarWhosePassIsCutByAToysReactionStillGivesTheInputBack
     manager->AddUserProgressForGood(kGoodBall);
     harness_.advance(2.0);
     EXPECT_FALSE(manager->pass_running());
-    EXPECT_FALSE(screen_->ui_locked());
+    EXPECT_FALSE(screen_->IsUiLock());
 }
 
 TEST(RoleCollectionTest, TheContestGetsTwelveEntriesAfterWhatWasThere) {

@@ -298,13 +298,13 @@ TEST_F(ViewButtonTest, EveryFormSquashesSoundsLocksAndCallsBackInOrder) {
                 EXPECT_FLOAT_EQ(button_->getScaleY(), 0.55f);
                 harness_.touchUp(centre);
                 EXPECT_EQ(Clicks(), clicks + (sound == 1 ? 1 : 0));
-                EXPECT_EQ(screen_->ui_locked(), lock);
+                EXPECT_EQ(screen_->IsUiLock(), lock);
                 EXPECT_EQ(journal_, f.at_release);
                 harness_.advance(0.45);
                 EXPECT_EQ(journal_, f.at_release) << "the last callback waits for the release squash";
                 harness_.advance(0.1);
                 EXPECT_EQ(journal_, f.at_end);
-                EXPECT_FALSE(screen_->ui_locked());
+                EXPECT_FALSE(screen_->IsUiLock());
                 EXPECT_FLOAT_EQ(button_->getScaleX(), 2.0f);
                 EXPECT_FLOAT_EQ(button_->getScaleY(), 0.5f);
             }
@@ -319,9 +319,9 @@ TEST_F(ViewButtonTest, AStickyLockTakenMeanwhileSurvivesTheButtonsUnlock) {
     screen_->LockUi(true);
     harness_.advance(1.0);
     EXPECT_EQ(journal_, std::vector<std::string>({"last"}));
-    EXPECT_TRUE(screen_->ui_locked());
+    EXPECT_TRUE(screen_->IsUiLock());
     screen_->UnlockUi(true);
-    EXPECT_FALSE(screen_->ui_locked());
+    EXPECT_FALSE(screen_->IsUiLock());
 }
 
 TEST_F(ViewButtonTest, LiftingOutsideNeitherSoundsLocksNorCallsBack) {
@@ -332,11 +332,11 @@ TEST_F(ViewButtonTest, LiftingOutsideNeitherSoundsLocksNorCallsBack) {
     harness_.advance(0.2);
     harness_.touchMove(engine::Vec2(10, 10));
     harness_.touchUp(engine::Vec2(10, 10));
-    EXPECT_FALSE(screen_->ui_locked());
+    EXPECT_FALSE(screen_->IsUiLock());
     harness_.advance(1.0);
     EXPECT_EQ(Clicks(), clicks);
     EXPECT_TRUE(journal_.empty());
-    EXPECT_FALSE(screen_->ui_locked());
+    EXPECT_FALSE(screen_->IsUiLock());
     EXPECT_FLOAT_EQ(button_->getScaleX(), 2.0f);
     EXPECT_FLOAT_EQ(button_->getScaleY(), 0.5f);
 }
