@@ -10,6 +10,26 @@ std::string ViewFiles::Panel(const std::string &children, const std::string &ani
            std::to_string(duration) + R"(, "animations": [)" + animations + "] } }\n";
 }
 
+std::string ViewFiles::DefaultLayout(int view_id) {
+    switch (view_id) {
+        case 2:
+            return Panel(R"({ "type": "ImageView", "name": "Image_bg", "position": [320, 480] },
+                { "type": "Node", "name": "Node_loading", "position": [320, 420] },
+                { "type": "Node", "name": "Node_loading_bar", "position": [320, 200] },
+                { "type": "Layout", "name": "Panel_ad", "position": [0, 560], "size": [640, 400] })");
+        case 3:
+            return Panel(
+                R"({ "type": "Layout", "name": "Panel_lock", "position": [320, 480], "anchor": [0.5, 0.5],
+                "size": [4096, 4096], "backgroundColor": [0, 0, 0, 0], "touchEnabled": true })");
+        case 4:
+            return Panel(
+                R"({ "type": "ImageView", "name": "Image_bg", "position": [320, 480], "anchor": [0.5, 0.5],
+                "ignoreSize": true })");
+        default:
+            return Panel();
+    }
+}
+
 ViewFiles &ViewFiles::Layout(int view_id, const std::string &layout) {
     layouts_[view_id] = layout;
     return *this;
@@ -57,7 +77,7 @@ void ViewFiles::Write(const FixtureFiles &files) const {
         if (row.layout_written) {
             auto layout = layouts_.find(id);
             // The message box has its real layout unless the test gives another.
-            const std::string fallback = id == 8 ? MsgBoxLayout() : Panel();
+            const std::string fallback = id == 8 ? MsgBoxLayout() : DefaultLayout(id);
             files.Write(LayoutFile(id), layout == layouts_.end() ? fallback : layout->second);
         }
     }

@@ -20,6 +20,10 @@ public:
     static std::string Panel(const std::string &children = "", const std::string &animations = "",
                              int duration = 60);
 
+    // The layout a view gets unless the test gives its own: the loading, lock and background views
+    // with the nodes they look up, the message box's, and an empty panel for the others.
+    static std::string DefaultLayout(int view_id);
+
     ViewFiles &Layout(int view_id, const std::string &layout);
     // The view's "Bg" load resource and its "Load" list.
     ViewFiles &Resources(int view_id, int bg, const std::vector<int> &load);

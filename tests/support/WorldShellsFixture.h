@@ -48,6 +48,9 @@ protected:
         harness_.step(1);
 
         msg_box_ = OpenMsgBox();
+        // The input lock's panel, above the other views.
+        View *lock = ViewManager::SharedLayoutManager()->AddLayout(kViewGameLock);
+        screen_->addChild(lock->ui(), lock->zorder());
         frame_menu_ = Register<FrameMenuView>(FrameMenuView::kViewId);
         shop_ = Register<ShopView>(ShopView::kViewId);
         reward_ = Register<RewardView>(RewardView::kViewId);

@@ -81,11 +81,13 @@ void GameScreen::TranslateCloseAll() {
 }
 
 void GameScreen::LockUi(bool sticky) {
+    engine::Log::debug(kGameLogTag, "GameScreen::LockUi %s", sticky ? "true" : "false");
     if (sticky) sticky_lock_ = true;
     if (engine::Node *panel = LockPanel()) panel->setVisible(true);
 }
 
 void GameScreen::UnlockUi(bool force) {
+    engine::Log::debug(kGameLogTag, "GameScreen::UnlockUi %s", force ? "true" : "false");
     if (force) {
         sticky_lock_ = false;
     } else if (sticky_lock_) {

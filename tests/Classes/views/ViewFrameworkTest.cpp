@@ -229,6 +229,7 @@ protected:
     void Build() {
         Launch(ViewFiles().Layout(5, ViewFiles::Panel(kButtonPanel)));
         OnScreen(5);
+        OnScreen(3);  // the input lock's panel
         button_ = engine::ui::Helper::seekWidgetByName(Logic(5)->root(), "Panel_btn");
         ASSERT_NE(button_, nullptr);
     }

@@ -66,10 +66,10 @@ const BrokenCopy kBrokenCopies[] = {
      "LoadRes row 9 column File: no file bg_home.png"},
     {"an armature name", "data/Ani.json", "\"AniFileName\": \"ani_shuzi\", \"AniName\": \"idle\"",
      "\"AniFileName\": \"ani_shuzz\", \"AniName\": \"idle\"",
-     "Ani row 1 column AniFileName: no armature ani_shuzz in ani/tools.json"},
+     "Ani row 400 column AniFileName: no armature ani_shuzz in ani/tools.json"},
     {"a movement name", "data/Ani.json", "\"AniFileName\": \"ani_shuzi\", \"AniName\": \"idle\"",
      "\"AniFileName\": \"ani_shuzi\", \"AniName\": \"idel\"",
-     "Ani row 1 column AniName: no movement idel in armature ani_shuzi"},
+     "Ani row 400 column AniName: no movement idel in armature ani_shuzi"},
     {"a skeleton animation name", "data/Ani.json", "[\n", kExtraSkeletonRow,
      "Ani row 9001 column AniName: no animation nope in ani/spine/role/role.json"},
 };

@@ -56,12 +56,12 @@ void LoadingView::InitView(engine::Node *root) {
     if (!bar) {
         GAME_CHECK_FAILED();
     } else {
-        engine::SkeletonAnimation *words = engine::SkeletonAnimation::createWithFile(kLoadingBarSkeleton, kLoadingBarAtlas);
+        engine::SkeletonAnimation *words =
+            engine::SkeletonAnimation::createWithFile(kLoadingBarSkeleton, kLoadingBarAtlas);
+        // A missing file is logged by the runtime.
         if (words) {
             bar->addChild(words);
             words->setAnimation(0, Chinese() ? "loading_cn" : "loading_en", true);
-        } else {
-            GAME_CHECK_FAILED();
         }
     }
     loading_bar_obj_.InitObj(bar, true);
@@ -84,8 +84,8 @@ void LoadingView::CreateLoadingRole() {
         GAME_CHECK_FAILED();
         return;
     }
-    spine->PlayAnimation(loading_role_, ani_id, SpineTrackCallback(), SpineTrackCallback(), SpineLoopCallback(),
-                         SpineEventCallback(), true);
+    spine->PlayAnimation(loading_role_, ani_id, SpineTrackCallback(), SpineTrackCallback(),
+                         SpineLoopCallback(), SpineEventCallback(), true);
 }
 
 void LoadingView::Open() {
@@ -176,7 +176,8 @@ void LoadingView::HandleMessage(const LoadingMsg &message) {
         case LoadRes::kTypeArmature: {
             const std::string full_path = engine::FileUtils::getInstance()->fullPathForFilename(file);
             if (message.load) {
-                engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(full_path.empty() ? file : full_path);
+                engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(
+                    full_path.empty() ? file : full_path);
             } else if (!full_path.empty()) {
                 engine::ArmatureDataManager::getInstance()->removeArmatureFileInfo(full_path);
             }

@@ -1,0 +1,268 @@
+// The screens: the road from the logo through the loading screen, the input lock's panel, the back
+// key's rules, the background's placements, and the launch on the shipped data.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Implementary/Data/ConfigManager.h"
+#include "Implementary/Data/Dynamic/UserInfo.h"
+#include "Implementary/GameObject/RuntimeInfo.h"
+#include "Implementary/Screen/Background/BackgroundView.h"
+#include "Implementary/Screen/GameScreen.h"
+#include "Implementary/Screen/Loading/LoadingView.h"
+#include "Implementary/Screen/Menu/GameSelectView.h"
+#include "Implementary/Screen/Msgbox/MsgBoxView.h"
+#include "Implementary/Screen/Play/SnapshotView.h"
+#include "Implementary/Screen/ScreenManager.h"
+#include "Implementary/Screen/ViewManager.h"
+#include "Shared/Tools/FitResolution.h"
+#include "engine/core/Director.h"
+#include "engine/core/GLView.h"
+#include "engine/platform/RecordingHost.h"
+#include "engine/render/Image.h"
+#include "engine/render/TextureCache.h"
+#include "engine/ui/Helper.h"
+#include "engine/ui/ImageView.h"
+#include "support/GameFixture.h"
+#include "support/RecordingViews.h"
+#include "support/SampleLaunchFixture.h"
+#include "support/ViewFiles.h"
+
+namespace {
+
+ScreenManager *screens() {
+    return ScreenManager::SharedSceneManager();
+}
+ViewManager *views() {
+    return ViewManager::SharedLayoutManager();
+}
+
+class ScreensTest : public GameFixture {
+protected:
+    ScreensTest() { files_.WriteGameData(); }
+
+    void Launch(ViewFiles view_files = ViewFiles()) {
+        engine::Director::getInstance()->setOpenGLView(
+            engine::GLView::createWithRect("pet", engine::Rect(0, 0, 640, 960)));
+        FitResolution::SharedFitResolution()->InitResolutionInfo();
+        view_files.LoadRes(1, 0, "home_bg.png").LoadRes(2, 1, "home.plist").Resources(5, 1, {2});
+        view_files.Write(files_);
+        ASSERT_TRUE(ConfigManager::SharedConfigManager()->LoadConfig());
+        ASSERT_TRUE(UserInfo::SharedUserInfo()->Initialize());
+    }
+    // Steps until the condition holds; the frame it held in, counted from start_, or -1.
+    template <typename F>
+    long StepUntil(F condition, int limit = 400) {
+        for (int i = 0; i < limit; ++i) {
+            harness_.step(1);
+            if (condition()) return harness_.framesRun() - start_;
+        }
+        return -1;
+    }
+    // Straight to a screen, without the loading route, all its views entered.
+    void OnScreen(int screen_id) {
+        screens()->GoToScreen(screen_id);
+        harness_.advance(3.0);
+    }
+    static engine::Node *LoadingRoot() {
+        View *view = views()->GetLayout(kViewLoading);
+        return view ? view->ui() : nullptr;
+    }
+
+    long start_ = 0;
+};
+
+TEST_F(ScreensTest, TheRoadFromTheLogoPassesTheLoadingScreenToTheHomePage) {
+    Launch();
+    RecordingViews home(harness_, {5, 10});
+    screens()->GoToLogoScreen();
+    EXPECT_EQ(screens()->running_screen_id(), 1);
+    harness_.step(1);  // the first screen enters in the next frame: frames count from there
+    start_ = harness_.framesRun();
+    EXPECT_EQ(StepUntil([] { return screens()->running_screen_id() == 2; }), 73);
+    EXPECT_EQ(harness_.host().countCalls("showHomePageFullAD"), 1u);
+    EXPECT_TRUE(RuntimeInfo::SharedRuntimeInfo()->is_loading());
+
+    EXPECT_EQ(StepUntil([this] { return harness_.host().countCalls("showBannerADFunc2") > 0; }), 200);
+    EXPECT_EQ(harness_.host().countCalls("showNativeAd"), 0u) << "none on the first run";
+    EXPECT_FALSE(RuntimeInfo::SharedRuntimeInfo()->is_loading());
+    LoadingView *loading = views()->logic_cast<LoadingView>(kViewLoading);
+    ASSERT_NE(loading, nullptr);
+    // The home page's background, its sheet and its layout, then the unlock panel's layout.
+    ASSERT_EQ(loading->messages().size(), 4u);
+    EXPECT_EQ(loading->index(), 1u) << "the first message is passed over";
+    EXPECT_EQ(engine::TextureCache::getInstance()->getTextureForKey("home_bg.png"), nullptr);
+
+    harness_.step(1);
+    EXPECT_EQ(loading->index(), 2u);
+    EXPECT_FALSE(views()->ExsitLayout(kViewHomePage));
+    harness_.step(1);
+    EXPECT_TRUE(views()->ExsitLayout(kViewHomePage));
+    EXPECT_FALSE(views()->ExsitLayout(kViewShop));
+    harness_.step(1);
+    EXPECT_TRUE(views()->ExsitLayout(kViewShop));
+    EXPECT_EQ(screens()->running_screen_id(), 2);
+    harness_.step(1);
+    EXPECT_EQ(screens()->running_screen_id(), 3) << "n messages, n frames after LoadScreen";
+
+    harness_.advance(3.0);
+    EXPECT_EQ(home.Count(5, "RefreshData"), 1u);
+    EXPECT_EQ(home.Count(5, "Open"), 1u);
+    EXPECT_EQ(home.Count(10, "Open"), 1u);
+    EXPECT_FALSE(LoadingRoot()->isVisible()) << "the loading view closed as the fade ended";
+    for (EViewId id : {kViewHomePage, kViewShop, kViewMsgBox, kViewGameLock})
+        EXPECT_EQ(views()->GetLayout(id)->ui()->getParent(), screens()->current_scene()->game_layer()) << id;
+}
+
+TEST_F(ScreensTest, DuringTheFadeNoKeyReachesAScreenAndTheOldScreensViewsExitAtItsEnd) {
+    Launch();
+    RecordingViews recorded(harness_, {5, 10, 6, 7});
+    OnScreen(3);
+    GameScreen *home = screens()->current_scene();
+    start_ = harness_.framesRun();
+    screens()->GoToGameSelectScreen();
+    harness_.step(1);
+    engine::Log::clear();
+    harness_.pressBack();
+    EXPECT_TRUE(GameLines("onKeyReleased").empty()) << "no input while the fade runs";
+    EXPECT_EQ(recorded.Count(7, "RefreshData"), 2u) << "view 7 is entered twice";
+    EXPECT_EQ(recorded.Count(5, "ActionExit"), 0u);
+    const long exit = StepUntil([&recorded] { return recorded.Count(5, "ActionExit") > 0; });
+    EXPECT_EQ(exit, 85) << "the fade starts in the next frame; the old screen leaves as it ends";
+    EXPECT_NE(home, screens()->current_scene());
+    harness_.advance(0.1);
+    EXPECT_EQ(recorded.Count(5, "Close"), 1u) << "the close runs on the new screen";
+
+    engine::Log::clear();
+    recorded.clear();
+    harness_.pressBack();  // on the pet selection: home through the loading screen
+    EXPECT_EQ(GameLines("-----c++-----onKeyReleased---keyCode: 6").size(), 1u);
+    harness_.advance(8.0);
+    EXPECT_EQ(screens()->running_screen_id(), 3);
+    EXPECT_EQ(recorded.Count(7, "ActionExit"), 2u) << "and exited twice";
+}
+
+TEST_F(ScreensTest, TheLockShowsItsPanelAndASticyLockNeedsAForcedUnlock) {
+    Launch(ViewFiles().Layout(
+        5, ViewFiles::Panel(
+               R"({ "type": "Layout", "name": "Panel_btn", "position": [270, 430], "size": [100, 100],
+                                 "touchEnabled": true })")));
+    OnScreen(3);
+    GameScreen *screen = screens()->current_scene();
+    EXPECT_FALSE(screen->IsUiLock());
+    screen->LockUi(true);
+    screen->UnlockUi(false);
+    EXPECT_TRUE(screen->IsUiLock());
+    int taps = 0;
+    ViewLogic *home = views()->GetLayout(kViewHomePage)->logic();
+    home->AddTouchListener(
+        engine::ui::Helper::seekWidgetByName(views()->GetLayout(kViewHomePage)->ui(), "Panel_btn"),
+        [&taps] { ++taps; }, false, -1);
+    harness_.tap(engine::Vec2(320, 480));
+    harness_.advance(1.0);
+    EXPECT_EQ(taps, 0) << "the panel takes the touch";
+
+    // A new screen starts without the sticky flag; the panel shows as it was.
+    screens()->GoToScreen(3);
+    harness_.advance(3.0);
+    EXPECT_FALSE(screens()->current_scene()->sticky_lock());
+    EXPECT_TRUE(screens()->current_scene()->IsUiLock());
+    screens()->current_scene()->UnlockUi(false);
+    EXPECT_FALSE(screens()->current_scene()->IsUiLock());
+    harness_.tap(engine::Vec2(320, 480));
+    harness_.advance(1.0);
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(ScreensTest, TheBackKeyFollowsItsRulesOnEachScreen) {
+    Launch();
+    struct Case {
+        int screen;
+        const char *setting;
+        const char *expected;
+    } cases[] = {
+        {3, "none", "exit advertisement"},
+        {4, "none", "home page"},
+        {4, "selection under way", "nothing"},
+        {4, "photo panel shown", "snapshot hidden"},
+        {5, "none", "yes/no box"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.setting) + " on " + std::to_string(c.screen));
+        OnScreen(c.screen);
+        const std::string setting = c.setting;
+        if (setting == "selection under way")
+            views()->logic_cast<GameSelectView>(kViewGameSelect)->set_selection_started(true);
+        if (setting == "photo panel shown") views()->logic_cast<SnapshotView>(kViewSnapshot)->set_shown(true);
+        harness_.host().clearCalls();
+        RuntimeInfo::SharedRuntimeInfo()->set_is_loading(false);
+        harness_.pressBack();
+        const std::string what = c.expected;
+        EXPECT_EQ(harness_.host().countCalls("ExitAD"), what == "exit advertisement" ? 1u : 0u);
+        EXPECT_EQ(RuntimeInfo::SharedRuntimeInfo()->is_loading(), what == "home page");
+        SnapshotView *snapshot = views()->logic_cast<SnapshotView>(kViewSnapshot);
+        EXPECT_EQ(snapshot && snapshot->hides() > 0, what == "snapshot hidden");
+        View *box = views()->GetLayout(kViewMsgBox);
+        engine::Node *panel = engine::ui::Helper::seekNodeByName(box->ui(), "Panel_bg");
+        EXPECT_EQ(panel && panel->isVisible(), what == "yes/no box");
+        views()->RemoveLayout(kViewSnapshot);
+        views()->RemoveLayout(kViewGameSelect);
+        views()->RemoveLayout(kViewMsgBox);
+        harness_.advance(3.0);
+    }
+}
+
+TEST_F(ScreensTest, TheBackgroundTakesItsPlaceByScreenAndRoom) {
+    Launch(ViewFiles().LoadRes(3, 0, "wide.png").Resources(6, 3, {}));
+    std::vector<unsigned char> pixels(1280 * 960 * 4, 200);
+    engine::Image *wide = engine::Image::create();
+    ASSERT_TRUE(wide->initWithRawData(pixels.data(), 1280, 960));
+    ASSERT_TRUE(wide->saveToFile(harness_.resourceDir() + "/wide.png"));
+    OnScreen(4);
+    BackgroundView *bg = views()->logic_cast<BackgroundView>(kViewBackground);
+    ASSERT_NE(bg, nullptr);
+    EXPECT_EQ(bg->bg_path(), "wide.png");
+    bg->OnRight();
+    EXPECT_FLOAT_EQ(bg->bg_img()->getPositionX(), 640.0f);
+    bg->OnLeft();
+    EXPECT_FLOAT_EQ(bg->bg_img()->getPositionX(), 0.0f);
+    bg->OnCentre();
+    EXPECT_FLOAT_EQ(bg->bg_img()->getPositionX(), 320.0f);
+    EXPECT_FLOAT_EQ(bg->bg_img()->getPositionY(), 480.0f);
+
+    bg->MoveOnRight();
+    harness_.step(47);
+    EXPECT_LT(bg->bg_img()->getPositionX(), 640.0f);
+    harness_.step(1);
+    EXPECT_FLOAT_EQ(bg->bg_img()->getPositionX(), 640.0f);
+
+    // The fade swap: out 0.25 s, the new image, in 0.25 s.
+    bg->RefreshScreenBg("", true);
+    harness_.step(14);
+    EXPECT_EQ(bg->bg_img()->getRenderFile().file, "wide.png");
+    harness_.step(2);
+    EXPECT_EQ(bg->bg_img()->getRenderFile().file, "");
+}
+
+class ScreensOnSampleDataTest : public SampleLaunchFixture {};
+
+TEST_F(ScreensOnSampleDataTest, TheLaunchEndsOnTheHomePageWithItsViewsOpen) {
+    ASSERT_TRUE(LaunchSampleData());
+    harness_.advance(10.0);
+    EXPECT_EQ(screens()->running_screen_id(), 3);
+    for (EViewId id : {kViewHomePage, kViewShop, kViewMsgBox, kViewGameLock}) {
+        View *view = views()->GetLayout(id);
+        ASSERT_NE(view, nullptr) << id;
+        EXPECT_EQ(view->ui()->getParent(), screens()->current_scene()->game_layer()) << id;
+    }
+    View *loading = views()->GetLayout(kViewLoading);
+    ASSERT_NE(loading, nullptr);
+    EXPECT_FALSE(loading->ui()->isVisible());
+    EXPECT_EQ(FailedChecks(), 0u);
+    for (const char *line : {"ScreenManager::GoToLogoScreen", "ScreenManager::GoToLoadingScreen",
+                             "ScreenManager::GoToHomePageScreen"})
+        EXPECT_EQ(GameLines(line).size(), 1u) << line;
+}
+
+}  // namespace
