@@ -211,6 +211,8 @@ void GameScreen::HandleBackKey() {
 }
 
 GameScreen *GameScreen::RunningScreen() {
-    if (GameScreen *current = ScreenManager::SharedSceneManager()->current_scene()) return current;
+    // During a fade the director runs the transition; the new screen is on the stage already.
+    GameScreen *current = ScreenManager::SharedSceneManager()->current_scene();
+    if (current && current->isRunning()) return current;
     return dynamic_cast<GameScreen *>(engine::Director::getInstance()->getRunningScene());
 }

@@ -56,8 +56,8 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    // The screen manager's running screen; before its first switch, the director's running scene when
-    // it is a game screen.
+    // The screen manager's running screen while it is on the stage (during a fade too); otherwise the
+    // director's running scene when it is a game screen.
     static GameScreen *RunningScreen();
 
 private:
