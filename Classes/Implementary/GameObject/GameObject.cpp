@@ -3,6 +3,7 @@
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/scene/DrawNode.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
@@ -308,4 +309,19 @@ void GameObject::Lock() {
 void GameObject::UnLock() {
     locked_ = false;
     if (engine::ui::Widget *widget = widget_node()) widget->setEnabled(true);
+}
+
+void GameObject::DrawAreaDebug(float red, float green, float blue) {
+    if (!node_) return;
+    const engine::Rect area = GetObjAreaInWorld();
+    const engine::Vec2 corners[4] = {
+        node_->convertToNodeSpace(engine::Vec2(area.getMinX(), area.getMinY())),
+        node_->convertToNodeSpace(engine::Vec2(area.getMaxX(), area.getMinY())),
+        node_->convertToNodeSpace(engine::Vec2(area.getMaxX(), area.getMaxY())),
+        node_->convertToNodeSpace(engine::Vec2(area.getMinX(), area.getMaxY())),
+    };
+    engine::DrawNode *draw = engine::DrawNode::create();
+    draw->drawPolygon(corners, 4, engine::Color4F(red, green, blue, 0.4f), 0.0f,
+                      engine::Color4F(0.0f, 0.0f, 0.0f, 1.0f));
+    node_->addChild(draw);
 }

@@ -133,6 +133,10 @@ protected:
         engine::Ref *object_;
     };
 
+    // The debug switch's picture of the world area: a quadrilateral of the colour at 0.4 alpha with
+    // a black border, added to the node in its own coordinates. Nothing without a node.
+    void DrawAreaDebug(float red, float green, float blue);
+
     // Lives as long as any callback that captured it; empty once this object is gone, so a callback
     // the engine still holds after that does nothing.
     const std::shared_ptr<GameObject *> &life() const { return life_; }

@@ -12,6 +12,8 @@
 #include "Implementary/Data/Static/StaticMission.h"
 #include "Implementary/Data/Static/StaticProp.h"
 #include "Implementary/Data/Static/StaticPropTbl.h"
+#include "Implementary/Data/Static/StaticRes.h"
+#include "Implementary/Data/Static/StaticResTbl.h"
 #include "Implementary/Data/Static/StaticShopItem.h"
 #include "Implementary/Data/Static/StaticShopTbl.h"
 #include "Implementary/GameObject/Mission/GameMission.h"
@@ -630,4 +632,39 @@ bool EconomyManager::AddUserProgressForCompetition(int place) {
             return false;
     }
     return AddUserProgress(points, PetPoint());
+}
+
+bool EconomyManager::ShowShopLock(int shop_item, engine::Node *badge) {
+    const StaticShopItem *shop = StaticShopTbl::SharedStaticShopTbl()->static_shop_item(shop_item);
+    EconomyInfo *economy =
+        shop ? Economy()->GetEconomyInfo(static_cast<EGameEconomyId>(shop->economy_id())) : nullptr;
+    if (!economy) return false;
+    if (economy->unlocked()) {
+        badge->setVisible(false);
+        return true;
+    }
+    badge->setVisible(true);
+    int res_id = 0;
+    switch (shop->unlock_type()) {
+        case kUnlockByCoins:
+            res_id = 705;
+            break;
+        case kUnlockByMiniGame:
+            res_id = 707;
+            break;
+        case kUnlockByVideo: {
+            const bool video = PlatformInterface::SharedPlatformInterface()->can_play_video();
+            res_id = video ? 703 : 704;
+            economy->set_video(video);
+            break;
+        }
+        default:
+            return false;
+    }
+    auto *image = dynamic_cast<engine::ui::ImageView *>(badge);
+    const StaticRes *res = StaticResTbl::SharedStaticResTbl()->static_res(res_id);
+    if (!image || !res) return false;
+    image->loadTexture(res->GetLanguageRes(),
+                       static_cast<engine::ui::TextureResType>(res->texture_res_type()));
+    return true;
 }

@@ -14,6 +14,10 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Vec2.h"
 
+namespace engine {
+class Node;
+}
+
 class EconomyInfo;
 class GameRole;
 class StaticShopItem;
@@ -47,6 +51,11 @@ public:
 
     // Adds the frame time to every key's seconds; answers true.
     bool EconomyTick(float dt);
+
+    // A shop item's lock badge: hidden when its entry is unlocked, otherwise shown with the picture
+    // of its unlock kind (coins 705, mini game 707, video 703 or 704 by the host's last answer,
+    // which the entry keeps). False when the shop row, the entry, the kind or the picture is missing.
+    static bool ShowShopLock(int shop_item, engine::Node *badge);
 
     // The unlock flow of a locked shop item. An item already unlocked runs on_done at once and
     // answers true; otherwise the message box offers the unlock and the answer is false: on_done runs

@@ -265,18 +265,8 @@ bool GameGood::IsGoodClear(GameProp *) {
 }
 
 void GameGood::GoodDebug() {
-    if (!RuntimeInfo::SharedRuntimeInfo()->debug_draw() || !node_) return;
-    const engine::Rect area = GetObjAreaInWorld();
-    const engine::Vec2 corners[4] = {
-        node_->convertToNodeSpace(engine::Vec2(area.getMinX(), area.getMinY())),
-        node_->convertToNodeSpace(engine::Vec2(area.getMaxX(), area.getMinY())),
-        node_->convertToNodeSpace(engine::Vec2(area.getMaxX(), area.getMaxY())),
-        node_->convertToNodeSpace(engine::Vec2(area.getMinX(), area.getMaxY())),
-    };
-    engine::DrawNode *draw = engine::DrawNode::create();
-    draw->drawPolygon(corners, 4, engine::Color4F(1.0f, 1.0f, 0.0f, 0.4f), 0.0f,
-                      engine::Color4F(0.0f, 0.0f, 0.0f, 1.0f));
-    node_->addChild(draw);
+    if (!RuntimeInfo::SharedRuntimeInfo()->debug_draw()) return;
+    DrawAreaDebug(1.0f, 1.0f, 0.0f);
 }
 
 engine::Node *GameGood::GetBone() {
@@ -485,49 +475,7 @@ void GameGood::stopHitEeffect() {
 void GameGood::SetLockInfo() {
     if (!good_info_ || !lock_node_) return;
     StaticGood *row = static_good();
-    const StaticShopItem *shop =
-        row ? StaticShopTbl::SharedStaticShopTbl()->static_shop_item(row->shop_item_id()) : nullptr;
-    if (!shop) {
-        GAME_CHECK_FAILED();
-        return;
-    }
-    EconomyInfo *economy = UserInfo::SharedUserInfo()->GetEconomyList()->GetEconomyInfo(
-        static_cast<EGameEconomyId>(shop->economy_id()));
-    if (!economy) {
-        GAME_CHECK_FAILED();
-        return;
-    }
-    if (economy->unlocked()) {
-        lock_node_->setVisible(false);
-        return;
-    }
-    lock_node_->setVisible(true);
-    int res_id = 0;
-    switch (shop->unlock_type()) {
-        case 1:
-            res_id = 705;
-            break;
-        case 2:
-            res_id = 707;
-            break;
-        case 3: {
-            const bool video = PlatformInterface::SharedPlatformInterface()->can_play_video();
-            res_id = video ? 703 : 704;
-            economy->set_video(video);
-            break;
-        }
-        default:
-            GAME_CHECK_FAILED();
-            return;
-    }
-    auto *badge = dynamic_cast<engine::ui::ImageView *>(lock_node_);
-    const StaticRes *res = StaticResTbl::SharedStaticResTbl()->static_res(res_id);
-    if (!badge || !res) {
-        GAME_CHECK_FAILED();
-        return;
-    }
-    badge->loadTexture(res->GetLanguageRes(),
-                       static_cast<engine::ui::TextureResType>(res->texture_res_type()));
+    if (!EconomyManager::ShowShopLock(row ? row->shop_item_id() : 0, lock_node_)) GAME_CHECK_FAILED();
 }
 
 bool GameGood::CheckGoodLock() {

@@ -238,18 +238,8 @@ void GameMonster::RefreshImgRes(int res) {
 }
 
 void GameMonster::MonsterDebug() {
-    if (!RuntimeInfo::SharedRuntimeInfo()->debug_draw() || !node_) return;
-    const engine::Rect area = GetObjAreaInWorld();
-    const engine::Vec2 corners[4] = {
-        node_->convertToNodeSpace(engine::Vec2(area.getMinX(), area.getMinY())),
-        node_->convertToNodeSpace(engine::Vec2(area.getMaxX(), area.getMinY())),
-        node_->convertToNodeSpace(engine::Vec2(area.getMaxX(), area.getMaxY())),
-        node_->convertToNodeSpace(engine::Vec2(area.getMinX(), area.getMaxY())),
-    };
-    engine::DrawNode *draw = engine::DrawNode::create();
-    draw->drawPolygon(corners, 4, engine::Color4F(1.0f, 0.0f, 0.0f, 0.4f), 0.0f,
-                      engine::Color4F(0.0f, 0.0f, 0.0f, 1.0f));
-    node_->addChild(draw);
+    if (!RuntimeInfo::SharedRuntimeInfo()->debug_draw()) return;
+    DrawAreaDebug(1.0f, 0.0f, 0.0f);
 }
 
 GameLivelyMonster *GameMonster::cast_lively_monster() {

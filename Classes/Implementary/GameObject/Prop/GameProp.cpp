@@ -299,49 +299,7 @@ bool GameProp::CheckPropLock() {
 void GameProp::SetLockInfo() {
     if (!prop_info_ || !lock_node_) return;
     const StaticProp *row = static_prop();
-    const StaticShopItem *shop =
-        row ? StaticShopTbl::SharedStaticShopTbl()->static_shop_item(row->shop_item_id()) : nullptr;
-    if (!shop) {
-        GAME_CHECK_FAILED();
-        return;
-    }
-    EconomyInfo *economy = UserInfo::SharedUserInfo()->GetEconomyList()->GetEconomyInfo(
-        static_cast<EGameEconomyId>(shop->economy_id()));
-    if (!economy) {
-        GAME_CHECK_FAILED();
-        return;
-    }
-    if (economy->unlocked()) {
-        lock_node_->setVisible(false);
-        return;
-    }
-    lock_node_->setVisible(true);
-    int res_id = 0;
-    switch (shop->unlock_type()) {
-        case 1:
-            res_id = 705;
-            break;
-        case 2:
-            res_id = 707;
-            break;
-        case 3: {
-            const bool video = PlatformInterface::SharedPlatformInterface()->can_play_video();
-            res_id = video ? 703 : 704;
-            economy->set_video(video);
-            break;
-        }
-        default:
-            GAME_CHECK_FAILED();
-            return;
-    }
-    auto *badge = dynamic_cast<engine::ui::ImageView *>(lock_node_);
-    const StaticRes *res = StaticResTbl::SharedStaticResTbl()->static_res(res_id);
-    if (!badge || !res) {
-        GAME_CHECK_FAILED();
-        return;
-    }
-    badge->loadTexture(res->GetLanguageRes(),
-                       static_cast<engine::ui::TextureResType>(res->texture_res_type()));
+    if (!EconomyManager::ShowShopLock(row ? row->shop_item_id() : 0, lock_node_)) GAME_CHECK_FAILED();
 }
 
 void GameProp::RefreshUnlockInfo() {
@@ -1084,12 +1042,14 @@ void GameProp::KeepInMoveRange() {
     if (x == area.getMinX() && y == area.getMinY()) return;
     // Moved by the clamp, not placed at the corner: the node's position is its anchor.
     engine::Node *parent = node_->getParent();
-    const engine::Vec2 shift = parent->convertToNodeSpace(engine::Vec2(x, y)) - parent->convertToNodeSpace(area.origin);
+    const engine::Vec2 shift =
+        parent->convertToNodeSpace(engine::Vec2(x, y)) - parent->convertToNodeSpace(area.origin);
     node_->setPosition(node_->getPosition() + shift);
 }
 
 void GameProp::HandlerPropDebug() {
-    if (!RuntimeInfo::SharedRuntimeInfo()->debug_draw() || !node_ || node_->getChildByTag(kHandlerDebugTag)) return;
+    if (!RuntimeInfo::SharedRuntimeInfo()->debug_draw() || !node_ || node_->getChildByTag(kHandlerDebugTag))
+        return;
     engine::DrawNode *debug = engine::DrawNode::create();
     const engine::Rect area = GetObjAreaInWorld();
     const engine::Vec2 corners[4] = {
@@ -1105,9 +1065,11 @@ void GameProp::HandlerPropDebug() {
 }
 
 void GameProp::ShowDebug() {
-    if (node_ && node_->getChildByTag(kHandlerDebugTag)) node_->getChildByTag(kHandlerDebugTag)->setVisible(true);
+    if (node_ && node_->getChildByTag(kHandlerDebugTag))
+        node_->getChildByTag(kHandlerDebugTag)->setVisible(true);
 }
 
 void GameProp::HideDebug() {
-    if (node_ && node_->getChildByTag(kHandlerDebugTag)) node_->getChildByTag(kHandlerDebugTag)->setVisible(false);
+    if (node_ && node_->getChildByTag(kHandlerDebugTag))
+        node_->getChildByTag(kHandlerDebugTag)->setVisible(false);
 }

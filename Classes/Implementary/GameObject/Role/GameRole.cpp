@@ -467,41 +467,16 @@ void GameRole::PlayMixRoleAni(int a, int b, bool mix, float delay, bool loop_b) 
 
 void GameRole::PlayMix3RoleAni(int a, int b, int c, bool mix_ab, bool mix_bc, float delay_b, float delay_c,
                                bool repeat) {
-    KeepAlive hold(this);
-    FlushPendingEnd();
-    cur_role_ani_ = a;
-    if (!spine_ani()) return;
-    StopSpine();
-    std::shared_ptr<GameObject *> life = this->life();
-    PlayMix3Spine(
-        AniIdOf(a), AniIdOf(b), AniIdOf(c), mix_ab, mix_bc, delay_b, delay_c, nullptr, nullptr,
-        [=](int, int) {
-            auto *self = static_cast<GameRole *>(*life);
-            if (!self) return;
-            if (repeat) {
-                self->PlayMix3RoleAni(a, b, c, mix_ab, mix_bc, delay_b, delay_c, repeat);
-            } else {
-                self->RoleIdleAniLoop();
-            }
-        },
-        nullptr);
-    PlayAudioFromAni(a);
-    const float db = delay_b > 0.0f ? delay_b : DurationOf(b);
-    const float dc = delay_c > 0.0f ? delay_c : DurationOf(c);
-    DelayOnScreen(db, [a, b](GameRole *self) {
-        if (self->cur_role_ani_ != a) return;
-        self->cur_role_ani_ = b;
-        self->PlayAudioFromAni(b);
-    });
-    DelayOnScreen(db + dc, [b, c](GameRole *self) {
-        if (self->cur_role_ani_ != b) return;
-        self->cur_role_ani_ = c;
-        self->PlayAudioFromAni(c);
-    });
+    PlayMix3(a, b, c, mix_ab, mix_bc, delay_b, delay_c, repeat, false);
 }
 
 void GameRole::PlayMix3LaoshuRoleAni(int a, int b, int c, bool mix_ab, bool mix_bc, float delay_b,
                                      float delay_c, bool repeat) {
+    PlayMix3(a, b, c, mix_ab, mix_bc, delay_b, delay_c, repeat, true);
+}
+
+void GameRole::PlayMix3(int a, int b, int c, bool mix_ab, bool mix_bc, float delay_b, float delay_c,
+                        bool repeat, bool mouse) {
     KeepAlive hold(this);
     FlushPendingEnd();
     cur_role_ani_ = a;
@@ -513,7 +488,7 @@ void GameRole::PlayMix3LaoshuRoleAni(int a, int b, int c, bool mix_ab, bool mix_
         [=](int, int) {
             auto *self = static_cast<GameRole *>(*life);
             if (!self) return;
-            // The repeat goes on with the plain mix: the mouse's sound comes once.
+            // A repeat goes on with the plain mix, so the mouse's sound comes once.
             if (repeat) {
                 self->PlayMix3RoleAni(a, b, c, mix_ab, mix_bc, delay_b, delay_c, repeat);
             } else {
@@ -524,10 +499,12 @@ void GameRole::PlayMix3LaoshuRoleAni(int a, int b, int c, bool mix_ab, bool mix_
     PlayAudioFromAni(a);
     const float db = delay_b > 0.0f ? delay_b : DurationOf(b);
     const float dc = delay_c > 0.0f ? delay_c : DurationOf(c);
-    DelayOnScreen(db, [b](GameRole *self) {
+    DelayOnScreen(db, [a, b, mouse](GameRole *self) {
+        // The mouse's mix turns to b whatever the pet was doing.
+        if (!mouse && self->cur_role_ani_ != a) return;
         self->cur_role_ani_ = b;
         self->PlayAudioFromAni(b);
-        Sound()->PlayEffect(kLaoshuAudio);
+        if (mouse) Sound()->PlayEffect(kLaoshuAudio);
     });
     DelayOnScreen(db + dc, [b, c](GameRole *self) {
         if (self->cur_role_ani_ != b) return;

@@ -138,6 +138,9 @@ private:
     void FlushPendingEnd();
     // The end of a non-looping play: its callback once, then idle when asked.
     void FinishPlay(bool back_to_idle);
+    // The two three-animation mixes; the mouse's takes b whatever ran, with the mouse's sound.
+    void PlayMix3(int a, int b, int c, bool mix_ab, bool mix_bc, float delay_b, float delay_c, bool repeat,
+                  bool mouse);
     // A call after the delay on the current screen, dropped once the pet is gone.
     void DelayOnScreen(float delay, const std::function<void(GameRole *)> &call);
     bool OnTouchArea(engine::ui::Widget::TouchEventType type);
