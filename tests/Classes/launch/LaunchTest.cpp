@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "AppInit.h"
+#include "GameAudioManager.h"
 #include "Implementary/Data/ConfigManager.h"
 #include "Implementary/Data/ERecordId.h"
 #include "Implementary/Data/Static/ConfigTbl.h"
@@ -17,6 +18,8 @@
 #include "Shared/Tools/FsmScheduler.h"
 #include "Shared/Tools/GlobalSchedule.h"
 #include "Shared/Tools/PlatformInterface.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
@@ -185,6 +188,29 @@ TEST_F(LaunchTest, BackgroundStopsTheFramesAndForegroundBringsThemBack) {
     EXPECT_EQ(GameLines("----c++-----applicationWillEnterForeground").size(), 1u);
     harness_.step(1);
     EXPECT_EQ(bridge->pop_ad_timer(), engine::Harness::kFrameTime);
+}
+
+// The background pauses every sound; the foreground resumes them only while effects are on, and with
+// effects off nothing resumes, the music included.
+TEST_F(LaunchTest, BackgroundPausesAllSoundsAndForegroundResumesThemOnlyWithEffectsOn) {
+    ASSERT_TRUE(Launch());
+    harness_.step(1);
+    engine::RecordingAudioBackend *sounds = harness_.sounds();
+    for (bool effects_on : {true, false}) {
+        SCOPED_TRACE(effects_on ? "effects on" : "effects off");
+        GameAudioManager::SharedGameAudioManager()->SetEffectOn(effects_on);
+        const int music = engine::AudioEngine::play2d("sound/android/music.ogg", true);
+        const int effect = engine::AudioEngine::play2d("sound/android/effect.ogg", true);
+        ASSERT_GE(music, 0);
+        ASSERT_GE(effect, 0);
+        app_->applicationDidEnterBackground();
+        EXPECT_TRUE(sounds->isPaused(music));
+        EXPECT_TRUE(sounds->isPaused(effect));
+        app_->applicationWillEnterForeground();
+        EXPECT_EQ(sounds->isPaused(music), !effects_on);
+        EXPECT_EQ(sounds->isPaused(effect), !effects_on);
+        engine::AudioEngine::stopAll();
+    }
 }
 
 TEST_F(LaunchTest, ShutdownOfALaunchedGameEmptiesEverythingInOrder) {
