@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Shared/Custom/PaintStroke.h"
 #include "Shared/Tools/FailedCheck.h"
 #include "engine/render/GLProgram.h"
 #include "engine/render/GLProgramCache.h"
@@ -114,11 +115,7 @@ void BlendSprite::draw(engine::Renderer *renderer, const engine::AffineTransform
 }
 
 void BlendSprite::SetBrush(engine::Sprite *sprite, const engine::Color4B &color) {
-    if (sprite && sprite != tool_) {
-        sprite->retain();
-        if (tool_) tool_->release();
-        tool_ = sprite;
-    }
+    ReplaceRetainedSprite(tool_, sprite);
     if (!tool_) return;
     tool_->setBlendFunc(kPaint);
     tool_->setColor(engine::Color3B(color.r, color.g, color.b));
@@ -126,11 +123,7 @@ void BlendSprite::SetBrush(engine::Sprite *sprite, const engine::Color4B &color)
 }
 
 void BlendSprite::SetEraser(engine::Sprite *sprite) {
-    if (sprite && sprite != tool_) {
-        sprite->retain();
-        if (tool_) tool_->release();
-        tool_ = sprite;
-    }
+    ReplaceRetainedSprite(tool_, sprite);
     if (tool_) tool_->setBlendFunc(kErase);
 }
 
@@ -169,14 +162,7 @@ void BlendSprite::BrushMove(const engine::Vec2 &from, const engine::Vec2 &to) {
     const engine::Rect area = PaintArea();
     render_texture_->begin();
     renderBrushBefore();
-    const float distance = from.distance(to);
-    if (distance > 1.0f) {
-        const int count = static_cast<int>(distance);
-        for (int i = 0; i < count; ++i) {
-            const engine::Vec2 q = from + (to - from) * (static_cast<float>(i) / distance);
-            if (area.containsPoint(q)) renderBrush(q - area.origin);
-        }
-    }
+    StampAlongStroke(from, to, area, [this](const engine::Vec2 &point) { renderBrush(point); });
     renderBrushAfter();
     render_texture_->end();
 }
@@ -196,16 +182,7 @@ void BlendSprite::ClearRenderTextureSlowly() {
 
 void BlendSprite::FadeStep(float dt) {
     fade_ -= dt * 0.5f;
-    if (render_texture_) {
-        const float w = static_cast<float>(render_texture_->getPixelsWide());
-        engine::DrawNode *dot = engine::DrawNode::create();
-        dot->drawDot(engine::Vec2(w / 2, render_texture_->getPixelsHigh() / 2.0f), w / 2,
-                     engine::Color4F(0, 0, 0, std::max(fade_, 0.0f)));
-        dot->setBlendFunc(engine::BlendFunc{engine::BlendFactor::ZERO, engine::BlendFactor::SRC_ALPHA});
-        render_texture_->begin();
-        dot->visit();
-        render_texture_->end();
-    }
+    if (render_texture_) FadeLayerDot(render_texture_, render_texture_->getPixelsWide() / 2.0f, fade_);
     if (fade_ <= 0) unschedule(engine::schedule_selector(&BlendSprite::FadeStep));
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Shared/Custom/PaintStroke.h"
 #include "Shared/Tools/FailedCheck.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
@@ -21,8 +22,6 @@ namespace {
 
 const engine::BlendFunc kPaintBlend{engine::BlendFactor::ONE, engine::BlendFactor::ONE_MINUS_SRC_ALPHA};
 const engine::BlendFunc kEraseBlend{engine::BlendFactor::ZERO, engine::BlendFactor::ONE_MINUS_SRC_ALPHA};
-// Multiplies what lies under it by the drawn alpha: the slow clear's fading dot.
-const engine::BlendFunc kFadeBlend{engine::BlendFactor::ZERO, engine::BlendFactor::SRC_ALPHA};
 const float kIntelligentPiece = 200.0f;
 
 const char *ShaderName(int mode) {
@@ -181,11 +180,7 @@ void GraphicsBoard::SetShader(int mode) {
 }
 
 void GraphicsBoard::SetBrush(engine::Sprite *sprite, const engine::Color4B &color) {
-    if (sprite && sprite != graphics_sprite_) {
-        sprite->retain();
-        if (graphics_sprite_) graphics_sprite_->release();
-        graphics_sprite_ = sprite;
-    }
+    ReplaceRetainedSprite(graphics_sprite_, sprite);
     if (!graphics_sprite_) return;
     graphics_sprite_->setBlendFunc(kPaintBlend);
     graphics_sprite_->setColor(engine::Color3B(color.r, color.g, color.b));
@@ -193,11 +188,7 @@ void GraphicsBoard::SetBrush(engine::Sprite *sprite, const engine::Color4B &colo
 }
 
 void GraphicsBoard::SetEraser(engine::Sprite *sprite, bool clear) {
-    if (sprite && sprite != graphics_sprite_) {
-        sprite->retain();
-        if (graphics_sprite_) graphics_sprite_->release();
-        graphics_sprite_ = sprite;
-    }
+    ReplaceRetainedSprite(graphics_sprite_, sprite);
     if (graphics_sprite_) graphics_sprite_->setBlendFunc(kEraseBlend);
     if (clear && render_texture_) render_texture_->clear(0, 0, 0, 1);
 }
@@ -361,15 +352,9 @@ void GraphicsBoard::ClearRenderTextureSlowly(float seconds) {
 void GraphicsBoard::ClearRenderScheduleCallback(float dt) {
     clear_alpha_ -= clear_speed_ > 0 ? dt / clear_speed_ : 1.0f;
     if (render_texture_) {
-        const float w = static_cast<float>(render_texture_->getPixelsWide());
-        const float h = static_cast<float>(render_texture_->getPixelsHigh());
-        engine::DrawNode *dot = engine::DrawNode::create();
-        dot->drawDot(engine::Vec2(w / 2, h / 2), std::max(w, h) / 2,
-                     engine::Color4F(0, 0, 0, std::max(clear_alpha_, 0.0f)));
-        dot->setBlendFunc(kFadeBlend);
-        render_texture_->begin();
-        dot->visit();
-        render_texture_->end();
+        FadeLayerDot(render_texture_,
+                     std::max(render_texture_->getPixelsWide(), render_texture_->getPixelsHigh()) / 2.0f,
+                     clear_alpha_);
     }
     if (clear_alpha_ <= 0) unschedule(engine::schedule_selector(&GraphicsBoard::ClearRenderScheduleCallback));
 }
