@@ -169,6 +169,19 @@ TEST_F(ActionReentrancyTest, AFunctionThatDropsItsOwnActionStillReachesWhatItCap
     ASSERT_EQ(seen->size(), 1u);
     EXPECT_EQ(seen->front(), name);
     EXPECT_EQ(node_->getNumberOfRunningActions(), 0u);
+
+    // The same when nothing else holds the call while it runs: its function drops the last reference.
+    CallFunc *alone = nullptr;
+    alone = CallFunc::create([&alone, seen, name] {
+        safeRelease(alone);
+        seen->push_back(name);
+    });
+    alone->retain();
+    harness_.step();  // drains the pool: the test's reference is the only one
+    CallFunc *running = alone;
+    running->execute();
+    ASSERT_EQ(seen->size(), 2u);
+    EXPECT_EQ(seen->back(), name);
 }
 
 }  // namespace
