@@ -25,11 +25,25 @@ constexpr int kMonsterTable = 12;
 // Where the stage puts the pet: every monster's area hangs from its anchor.
 inline const engine::Vec2 kPetPosition(320.0f, 300.0f);
 
-// The pet: one root bone, nothing to draw; what matters is the node the monsters share.
+// The pet: a root bone and a head bone, with the foam and hat slots empty; what matters is the node
+// the monsters share.
 inline const char *kPetSkeleton = R"({ "format": "skeleton", "size": [300, 400],
-  "bones": [ { "name": "root" } ], "slots": [], "skins": { "default": {} },
+  "bones": [ { "name": "root" }, { "name": "head", "parent": "root", "x": 10, "y": 150 } ],
+  "slots": [ { "name": "ruye", "bone": "root" }, { "name": "skin_maozi", "bone": "head" } ],
+  "skins": { "default": {
+    "ruye": { "ruye_t": { "type": "region", "width": 40, "height": 40, "path": "ruye_t" } },
+    "skin_maozi": { "maozi_00": { "type": "region", "width": 20, "height": 20, "path": "maozi_00" } } } },
   "animations": { "idle": { "duration": 1.0 } } })";
-inline const char *kPetAtlas = R"({ "format": "atlas", "pages": ["pet.png"], "regions": [] })";
+
+// Texts naming the slots and attachments above (ids 900 to 904), to go into the text table.
+inline const char *kPetSlotTexts = R"(
+  {"ID": 900, "Text": "ruye", "Attachment": "", "Text_cn": ""},
+  {"ID": 901, "Text": "ruye_t", "Attachment": "", "Text_cn": ""},
+  {"ID": 902, "Text": "skin_maozi", "Attachment": "", "Text_cn": ""},
+  {"ID": 903, "Text": "dress/maozi_01", "Attachment": "maozi_00", "Text_cn": ""},
+  {"ID": 904, "Text": "maozi_00", "Attachment": "", "Text_cn": ""})";
+inline const char *kPetAtlas = R"({ "format": "atlas", "pages": ["pet.png"], "regions": [
+  { "name": "ruye_t", "page": 0, "rect": [0, 0, 40, 40] }, { "name": "maozi_00", "page": 0, "rect": [0, 0, 20, 20] } ] })";
 
 // One monster row: its row id, SubType, Trigger rectangle and events; no animations.
 inline std::string MonsterRow(int id, int sub_type, const std::string &trigger, const std::string &events,
@@ -44,6 +58,16 @@ inline std::string MonsterRow(int id, int sub_type, const std::string &trigger, 
 inline void WritePet(const FixtureFiles &files) {
     files.Write("ani/pet.json", kPetSkeleton);
     files.Write("ani/pet.atlas", kPetAtlas);
+}
+
+// A text table with the slot texts added.
+inline std::string WithSlotTexts(const std::string &texts) {
+    return texts.substr(0, texts.rfind(']')) + "," + kPetSlotTexts + "]\n";
+}
+
+// A slot row: event 600 on the slot named by text 900 (foam) or 902 (hat), one attachment.
+inline std::string SlotEvents(bool hat, const std::string &more = "") {
+    return hat ? "[{600,902,1}.{601,904}.{200}.{201}" + more + "]" : "[{600,900,1}.{601,901}" + more + "]";
 }
 
 // Rows by row id; every other id of 1 to 78 gets a plain row (SubType 0, no events).

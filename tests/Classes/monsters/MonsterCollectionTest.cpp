@@ -69,15 +69,15 @@ TEST_F(MonsterCollectionTest, MissingRowsLeaveNullEntriesThatTheBulkCallsLogAndS
 }
 
 TEST_F(MonsterCollectionTest, KindsStillToComeBindNothingAndTheBulkCallsPassThemBy) {
-    WriteMonsters({{14, MonsterRow(14, 6, "{0,0,0,0}", "[]")}, {15, MonsterRow(15, 5, "{0,0,0,0}", "[]")}});
+    WriteMonsters({{15, MonsterRow(15, 5, "{0,0,0,0}", "[]")}});
     Launch();
     BuildStage();
-    GameMonster *slot = Monster(13);
+    GameMonster *slot = Monster(14);
     ASSERT_TRUE(slot->is_placeholder());
     EXPECT_EQ(slot->node(), nullptr);
     EXPECT_EQ(slot->fsm(), nullptr);
     // The saved state is still there for the tools that ask.
-    EXPECT_EQ(slot->monster_type(), 13);
+    EXPECT_EQ(slot->monster_type(), 14);
     EXPECT_NE(slot->monster_info(), nullptr);
     EXPECT_FALSE(slot->IsMonsterCanCollision(nullptr));
     EXPECT_EQ(FailedChecks(), 0u);
@@ -86,11 +86,15 @@ TEST_F(MonsterCollectionTest, KindsStillToComeBindNothingAndTheBulkCallsPassThem
 TEST_F(MonsterCollectionTest, AskingWhetherASlotShowsStopsAtTheFirstThatDoes) {
     std::map<int, std::string> rows;
     for (int id = 14; id <= 19; ++id) rows[id] = MonsterRow(id, 6, "{0,0,0,0}", "[]");
+    rows[16] = MonsterRow(16, 6, "{0,0,0,0}", SlotEvents(true));
     WriteMonsters(rows);
     Launch();
+    BuildStage();
     MonsterCollection *collection = RuntimeInfo::SharedMonsterCollection();
     EXPECT_FALSE(collection->IsSlotMonsterApear());
-    dynamic_cast<GameSpineSlotMonster *>(Monster(15))->Appear(0, false);
+    auto *hat = dynamic_cast<GameSpineSlotMonster *>(Monster(15));
+    ASSERT_EQ(hat->slot_name(), "skin_maozi");
+    hat->Appear(0, false);
     EXPECT_TRUE(collection->IsSlotMonsterApear());
     EXPECT_EQ(FailedChecks(), 0u);
 }
@@ -99,8 +103,10 @@ TEST_F(MonsterCollectionTest, ASlotOfAnotherKindIsLoggedAndTheSearchStopsAtTheFi
     std::map<int, std::string> rows;
     for (int id = 14; id <= 19; ++id) rows[id] = MonsterRow(id, 6, "{0,0,0,0}", "[]");
     rows[18] = MonsterRow(18, 2, "{0,0,0,0}", "[]");
+    rows[15] = MonsterRow(15, 6, "{0,0,0,0}", SlotEvents(true));
     WriteMonsters(rows);
     Launch();
+    BuildStage();
     MonsterCollection *collection = RuntimeInfo::SharedMonsterCollection();
     // Type 17 is no slot: logged, and counted as not showing.
     EXPECT_FALSE(collection->IsSlotMonsterApear());

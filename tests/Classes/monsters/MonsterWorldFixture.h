@@ -27,6 +27,7 @@ namespace monsters_test {
 using pet_stage::kMonsterTable;
 using pet_stage::kPetPosition;
 using pet_stage::MonsterRow;
+using pet_stage::SlotEvents;
 
 // The pet's scale when the monsters record it.
 constexpr float kPetScale = 0.8f;
@@ -46,6 +47,7 @@ protected:
         files_.WriteGameData();
         files_.Write(FixtureFiles::TableFile(kFramesEventTable), kFrameEvents);
         pet_stage::WritePet(files_);
+        files_.Write(FixtureFiles::TableFile(17), pet_stage::WithSlotTexts(FixtureFiles::ReminderTextsJson()));
     }
 
     ~MonsterWorld() override {

@@ -25,7 +25,7 @@ protected:
         files_.Write("ui/ruye_t.png", "");  // makes the folder
         ASSERT_TRUE(image.saveToFile(files_.root() + "ui/ruye_t.png"));
         // The body (row 9) and the monsters under patch 0 (row 54) and under no patch (row 57).
-        WriteMonsters({{9, MonsterRow(9, 6, "{0,0,0,0}", "[]")},
+        WriteMonsters({{9, MonsterRow(9, 6, "{0,0,0,0}", pet_stage::SlotEvents(false))},
                        {54, MonsterRow(54, 2, "{-20,-20,40,40}", "[{107,1}]")},
                        {57, MonsterRow(57, 2, "{-20,-20,40,40}", "[{107,1}]")}});
         WriteProps({{3, PropRow(3, "[{4,54,57}]", kToolEvents, 10, 3)}},

@@ -144,7 +144,7 @@ protected:
         files_.Write("ani/tools.json", kToolArmatures);
         files_.Write(FixtureFiles::TableFile(kAniTable), kAniRows);
         files_.Write(FixtureFiles::TableFile(kFramesEventTable), kFrameEvents);
-        files_.Write(FixtureFiles::TableFile(kTextTable), kTexts);
+        files_.Write(FixtureFiles::TableFile(kTextTable), pet_stage::WithSlotTexts(kTexts));
         files_.Write(FixtureFiles::TableFile(kShopTable), kShop);
         files_.Write(FixtureFiles::TableFile(kEconomyTable), kEconomy);
         files_.Write(FixtureFiles::TableFile(kImageTable), kImages);

@@ -1,41 +1,93 @@
 #pragma once
 // The monster kind of SubType 6: drives one slot of the pet's skeleton, showing, hiding and swapping
-// its attachment (items that appear during care, and the wardrobe's dress-up slots).
-// A placeholder for now: it binds no node and the collection's bulk calls pass it by; it only
-// remembers what it was asked, so the tools that use it can be followed.
+// its attachment (items that appear during care, and the wardrobe's dress-up slots 13 to 18, whose
+// choice is kept in save slots 13 to 18).
 #include <string>
+#include <vector>
 
 #include "Implementary/GameObject/Monster/GameMonster.h"
 
+namespace engine {
+class ParticleSystem;
+}  // namespace engine
+
 class GameSpineSlotMonster : public GameMonster {
 public:
-    static constexpr int kEventAttachmentSelect = 602;
+    enum ESlotEvent {
+        kEventDressUp = 200,
+        kEventDressDown = 201,
+        kEventSlot = 600,
+        kEventAttachments = 601,
+        kEventAttachmentSelect = 602,
+        kEventParticle = 603,
+        kEventAssignedRole = 604,
+        kEventNotifyHitEnd = 100,
+    };
+    // The first ids of the four suits (head, body, left arm, right arm on consecutive rows).
+    static constexpr int kSuitFull = 615;
+    static constexpr int kSuitHeadless = 619;
+    static constexpr int kSuitWinged = 623;
+    static constexpr int kSuitFullShoes = 627;
 
     static GameSpineSlotMonster *Create();
     GameSpineSlotMonster();
     ~GameSpineSlotMonster() override;
 
+    using GameMonster::InitMonster;
+    void InitMonster(EGameMonsterType type, engine::SkeletonAnimation *skeleton, bool initial) override;
+    // The slot name from event 600.
+    void RefreshSlot();
     // The row lets a hit show its attachment with the fading flag (event 602).
     bool IsAttachmentSelect() const;
+    void GetAttachmentIds(std::vector<int> &ids) const;
+    int GetAttachmentSize() const;
     // Whether the slot shows an attachment; with an index, that attachment.
-    bool IsAppear() const { return appear_index_ >= 0; }
-    bool IsAppear(int index) const { return index >= 0 && appear_index_ == index; }
+    bool IsAppear();
+    bool IsAppear(int index);
     void Appear(int index, bool fade_flag);
     void Disappear(int mode);
-    void HandleActiveByAssignedRole() { ++active_by_role_calls_; }
+    // Event 604: awake only for the named pet.
+    void HandleActiveByAssignedRole();
+    // The wardrobe's dress-up, saved in records 13 to 18 outside the interactive room.
     void MonsterDressUp(bool show);
+    // The interactive room wears what was saved, writing nothing.
+    void monsterDressUpOnInteractive(bool show);
+    void monster_dressrole_init();
+    bool ReplaceSkin(const std::string &image_name);
+    bool ReplaceSkin(int texture_id);
 
-    // The skeleton slot this monster drives; empty until the kind reads it from its row.
     const std::string &slot_name() const { return slot_name_; }
-    int appear_index() const { return appear_index_; }
-    int last_disappear_mode() const { return last_disappear_mode_; }
-    int active_by_role_calls() const { return active_by_role_calls_; }
-    int dress_up_calls() const { return dress_up_calls_; }
+    engine::ParticleSystem *slot_particle() const { return slot_particle_; }
+
+    engine::Vec2 GetWorldPos() override;
+    engine::Vec2 GetWorldPosAR() override;
+    engine::Rect GetObjAreaInWorld() override;
+    void Clear() override;
+    bool OnCollision(GamePositiveObject *positive) override;
+    bool OnActionMoment() override;
+    bool OnHitMoment() override;
+    using GameMonster::OnHitEvent;
+    void OnHitEvent(const std::string &event_name) override;
+    bool OnDoneMoment() override;
+    bool IsMonsterStateComplete(GameProp *prop) override;
+    void register_fsm() override;
+
+    // Row event handlers.
+    void monster_dressup(int event_id);
+    void monster_dressdown(int event_id);
 
 private:
+    engine::SkeletonAnimation *skeleton() const;
+    bool HasSlot();
+    // The slot's appear effect by the mode of event 600.
+    void AppearEffect(float time, bool keep_scale);
+    // Puts item or suit `id` on the slots; false when the id names no game string.
+    bool PutOn(int id);
+    bool PutImage(const std::string &slot, const std::string &attachment, const std::string &image);
+    bool PutItem(const std::string &slot, int id);
+    void EmptySuit(int worn_before);
+    void ShowContestButton(const char *function);
+
     std::string slot_name_;
-    int appear_index_ = -1;
-    int last_disappear_mode_ = -1;
-    int active_by_role_calls_ = 0;
-    int dress_up_calls_ = 0;
+    engine::ParticleSystem *slot_particle_ = nullptr;  // not retained: the skeleton holds it
 };

@@ -20,6 +20,8 @@ public:
     void DressUp(int skin_index, bool by_player);
     void DressDown();
     void DressupDefault();
+    // Forgets the skin worn (a suit or a piece that replaces it was chosen elsewhere).
+    void dressClean() { cur_index_ = -1; }
     // The slot names and picture names of a skin, for dressing a contestant; none yet.
     void GetDressupMonsterSlotAttachmentInfo(int skin_index, std::vector<std::string> &slots,
                                              std::vector<std::string> &images);
