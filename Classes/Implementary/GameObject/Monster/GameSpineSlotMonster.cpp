@@ -27,8 +27,8 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/anim/SkeletonAnimation.h"
-#include "engine/scene/ParticleSystem.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/ParticleSystem.h"
 
 namespace {
 
