@@ -59,6 +59,7 @@ const StepRule kRules[] = {
     {"expect-failed-check", {ArgKind::Text}},
     {"gift", {ArgKind::Integer}},
     {"host-answer", {ArgKind::Name, ArgKind::Name}},
+    {"mini-game", {}},
     {"save-folder", {}},
 };
 
@@ -279,6 +280,13 @@ private:
             host_->giveGift(std::atoi(a[0].c_str()));
         } else if (verb == "host-answer") {
             host_->setAnswer(a[0], a[1] == "true");
+        } else if (verb == "mini-game") {
+            // The coin entry of the home page, pet selection and play screen menus.
+            const int screen = ScreenManager::SharedSceneManager()->running_screen_id();
+            if (screen < 3 || screen > 5 || engine::Director::getInstance()->isInTransition())
+                return "the mini games open from the home page, pet selection or play screen, not screen " +
+                       std::to_string(screen);
+            ScreenManager::SharedSceneManager()->EnterMiniGameForCoin(nullptr, nullptr);
         } else if (verb == "expect-log") {
             return expectLog(step.rest);
         } else if (verb == "expect-screen") {
