@@ -150,4 +150,6 @@ void ConfigManager::Clear() {
     StaticPaintingTbl::SharedStaticPaintingTbl()->Clear();
     GameRandomTbl::SharedGameRandomTbl()->Clear();
     StaticPaintingColorTbl::SharedStaticPaintingColorTbl()->Clear();
+    // The shutdown's steps can be told apart in the log.
+    engine::Log::debug(kGameLogTag, "ConfigManager cleared");
 }

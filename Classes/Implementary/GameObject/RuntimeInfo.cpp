@@ -17,6 +17,7 @@
 #include "Implementary/Screen/ViewManager.h"
 #include "Shared/Tools/FailedCheck.h"
 #include "Shared/Tools/Fsm.h"
+#include "engine/base/Log.h"
 #include "Shared/Tools/FsmScheduler.h"
 #include "Shared/Tools/NativeState.h"
 
@@ -93,6 +94,8 @@ void RuntimeInfo::Clear() {
     monster_collection_.ClearGameMonsters();
     good_collection_.ClearGameGoods();
     economy_manager_.ClearEconomyManager();
+    // The shutdown's steps can be told apart in the log.
+    engine::Log::debug(kGameLogTag, "RuntimeInfo cleared");
 }
 
 void RuntimeInfo::Reset() {

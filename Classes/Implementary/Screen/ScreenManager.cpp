@@ -255,6 +255,8 @@ void ScreenManager::Clear() {
     in_mini_game_ = false;
     mini_game_success_ = nullptr;
     mini_game_other_ = nullptr;
+    // The shutdown's steps can be told apart in the log.
+    engine::Log::debug(kGameLogTag, "ScreenManager cleared");
 }
 
 void ScreenManager::EnterMiniGame(const std::function<void()> &success, const std::function<void()> &other) {

@@ -21,6 +21,7 @@
 #include "Implementary/Screen/Play/SnapshotView.h"
 #include "Implementary/Screen/ViewLogic.h"
 #include "Shared/Tools/FailedCheck.h"
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
 #include "engine/scene/Node.h"
@@ -214,4 +215,6 @@ void ViewManager::Clear() {
     std::map<EViewId, View *> old_views;
     old_views.swap(views_);
     for (auto &entry : old_views) Release(entry.second);
+    // The shutdown's steps can be told apart in the log.
+    engine::Log::debug(kGameLogTag, "ViewManager cleared");
 }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "Shared/Tools/FailedCheck.h"
 #include "Shared/Tools/Fsm.h"
+#include "engine/base/Log.h"
 
 FsmScheduler *FsmScheduler::SharedFsmScheduler() {
     static FsmScheduler scheduler;
@@ -10,7 +12,8 @@ FsmScheduler *FsmScheduler::SharedFsmScheduler() {
 }
 
 FsmScheduler::~FsmScheduler() {
-    Clear();
+    // At exit: no log line, the log may be gone already.
+    ReleaseAll();
 }
 
 Fsm *FsmScheduler::AddFsm() {
@@ -52,6 +55,12 @@ void FsmScheduler::Tick(float dt) {
 }
 
 void FsmScheduler::Clear() {
+    ReleaseAll();
+    // The shutdown's steps can be told apart in the log.
+    engine::Log::debug(kGameLogTag, "FsmScheduler cleared");
+}
+
+void FsmScheduler::ReleaseAll() {
     std::vector<Fsm *> old_fsms;
     old_fsms.swap(fsms_);
     next_index_ = 0;

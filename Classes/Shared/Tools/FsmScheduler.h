@@ -19,6 +19,7 @@ public:
     void Clear();
 
 private:
+    void ReleaseAll();
     FsmScheduler() = default;
     ~FsmScheduler();
 

@@ -227,6 +227,14 @@ TEST_F(LaunchTest, ShutdownOfALaunchedGameEmptiesEverythingInOrder) {
     EXPECT_EQ(ConfigTbl::SharedConfigTbl()->path(16), FixtureFiles::TableFile(16))
         << "the configuration stays";
     EXPECT_EQ(Services("purged"), kServiceOrder);
+    // The steps of the shutdown, in their order, before the services go.
+    std::vector<std::string> steps;
+    for (const engine::LogEntry &entry : engine::Log::entries()) {
+        const size_t at = entry.text.find(" cleared");
+        if (at != std::string::npos && at + 8 == entry.text.size()) steps.push_back(entry.text.substr(0, at));
+    }
+    EXPECT_EQ(steps, (std::vector<std::string>{"RuntimeInfo", "ViewManager", "ScreenManager", "FsmScheduler",
+                                               "UserInfo", "ConfigManager"}));
     machine->release();
     harness_.step(2);
 }

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "Implementary/Data/ConfigManager.h"
+#include "Implementary/Data/Dynamic/EconomyList.h"
 #include "Implementary/Data/Dynamic/UserInfo.h"
 #include "Implementary/GameObject/EGameFsmState.h"
+#include "Implementary/GameObject/Monster/MonsterCollection.h"
 #include "Implementary/GameObject/Role/GameRole.h"
 #include "Implementary/GameObject/RuntimeInfo.h"
 #include "Implementary/Screen/Play/Game/GameCompetition.h"
@@ -178,9 +180,22 @@ TEST_F(PlayViewsTest, ClosingTheViewsResetsTheEconomyAndClearsWhatTheyBound) {
     GameContent *content = Build<GameContent>();
     GameCompetition *competition = Build<GameCompetition>();
     GamePhotography *photography = Build<GamePhotography>();
+    // The visit's progress is under way and a monster is the current one.
+    EconomyList *economy = UserInfo::SharedUserInfo()->GetEconomyList();
+    MonsterCollection *monsters = RuntimeInfo::SharedMonsterCollection();
+    monsters->SetCurGameMonster(monsters->game_monster(static_cast<EGameMonsterType>(0)));
+    economy->AddUserProgress(30);
+    economy->IsAddProgressFull(30);
+    ASSERT_GT(economy->user_progress(), 0);
     for (GameView *view : std::vector<GameView *>{menu, content, competition, photography}) {
         view->Close();
+        // Every Close resets the visit's progress and lets go of what the view bound.
+        EXPECT_EQ(economy->user_progress(), 0);
+        EXPECT_EQ(economy->bar_progress(), 0);
+        if (view == content) EXPECT_EQ(monsters->current_game_monster(), nullptr) << "the room stage lets go";
+        economy->AddUserProgress(10);
         view->Reset();
+        EXPECT_EQ(economy->user_progress(), 0) << "Reset starts the visit afresh";
         view->Dispose();
     }
     EXPECT_EQ(GameLines("GameContent::EndRoleNeedTips").size(), 1u);

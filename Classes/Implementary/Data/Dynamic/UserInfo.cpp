@@ -73,6 +73,8 @@ void UserInfo::Clear() {
     mission_list_.Clear();
     random_list_.Clear();
     engine::PoolManager::destroyInstance();
+    // The shutdown's steps can be told apart in the log.
+    engine::Log::debug(kGameLogTag, "UserInfo cleared");
 }
 
 void UserInfo::HandleReturnGameNotification() {
