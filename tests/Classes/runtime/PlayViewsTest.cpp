@@ -192,7 +192,9 @@ TEST_F(PlayViewsTest, ClosingTheViewsResetsTheEconomyAndClearsWhatTheyBound) {
         // Every Close resets the visit's progress and lets go of what the view bound.
         EXPECT_EQ(economy->user_progress(), 0);
         EXPECT_EQ(economy->bar_progress(), 0);
-        if (view == content) EXPECT_EQ(monsters->current_game_monster(), nullptr) << "the room stage lets go";
+        if (view == content) {
+            EXPECT_EQ(monsters->current_game_monster(), nullptr) << "the room stage lets go";
+        }
         economy->AddUserProgress(10);
         view->Reset();
         EXPECT_EQ(economy->user_progress(), 0) << "Reset starts the visit afresh";
