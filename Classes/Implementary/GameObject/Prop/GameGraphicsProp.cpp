@@ -208,8 +208,7 @@ void GameGraphicsProp::ClearOverlayGraphics() {
 }
 
 void GameGraphicsProp::ShowPropTips() {
-    FrameMenuView *frame =
-        ViewManager::SharedLayoutManager()->logic_cast<FrameMenuView>(FrameMenuView::kViewId);
+    FrameMenuView *frame = FrameMenu();
     if (!frame) {
         GAME_CHECK_FAILED();
         return;
@@ -218,8 +217,7 @@ void GameGraphicsProp::ShowPropTips() {
 }
 
 void GameGraphicsProp::HidePropTips() {
-    FrameMenuView *frame =
-        ViewManager::SharedLayoutManager()->logic_cast<FrameMenuView>(FrameMenuView::kViewId);
+    FrameMenuView *frame = FrameMenu();
     if (!frame) {
         GAME_CHECK_FAILED();
         return;

@@ -686,8 +686,7 @@ void GameLivelyProp::NeedItemEnd(bool completed) {
 // ---- tips and debug --------------------------------------------------------------------------------
 
 void GameLivelyProp::ShowPropTips() {
-    FrameMenuView *frame =
-        ViewManager::SharedLayoutManager()->logic_cast<FrameMenuView>(FrameMenuView::kViewId);
+    FrameMenuView *frame = FrameMenu();
     if (!frame) {
         GAME_CHECK_FAILED();
         return;
@@ -697,8 +696,7 @@ void GameLivelyProp::ShowPropTips() {
 
 void GameLivelyProp::HidePropTips() {
     if (RuntimeInfo::SharedEconomyManager()->pass_running()) return;
-    FrameMenuView *frame =
-        ViewManager::SharedLayoutManager()->logic_cast<FrameMenuView>(FrameMenuView::kViewId);
+    FrameMenuView *frame = FrameMenu();
     if (!frame) {
         GAME_CHECK_FAILED();
         return;

@@ -344,8 +344,7 @@ bool GameProp::CheckBlocked() const {
 }
 
 bool GameProp::UserTouchBegin(int touch_id, const engine::Vec2 &location, int order_check) {
-    FrameMenuView *frame =
-        ViewManager::SharedLayoutManager()->logic_cast<FrameMenuView>(FrameMenuView::kViewId);
+    FrameMenuView *frame = FrameMenu();
     if (frame && frame->menu_expanded()) frame->MenuClose();
     if (CheckPropLock()) return false;
     if (!enabled_) {
@@ -1072,4 +1071,8 @@ void GameProp::ShowDebug() {
 void GameProp::HideDebug() {
     if (node_ && node_->getChildByTag(kHandlerDebugTag))
         node_->getChildByTag(kHandlerDebugTag)->setVisible(false);
+}
+
+FrameMenuView *GameProp::FrameMenu() {
+    return ViewManager::SharedLayoutManager()->logic_cast<FrameMenuView>(FrameMenuView::kViewId);
 }

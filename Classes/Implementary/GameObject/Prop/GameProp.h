@@ -31,6 +31,8 @@ class Widget;
 }  // namespace ui
 }  // namespace engine
 
+class FrameMenuView;
+
 class GameProp : public GamePositiveObject {
 public:
     // Row events of the prop base.
@@ -225,6 +227,8 @@ public:
     // rectangle at the anchor's world position (the prop's own area when all zero), the MoveRange that
     // keeps that rectangle in, and the debug rectangle drawn over it.
     static constexpr int kHandlerDebugTag = 4325435;
+    // The frame menu (view 7) when it is built; callers write their own failed-check line without it.
+    static FrameMenuView *FrameMenu();
     int HandlerAniId(int type) const;
     bool HandlerExistFsmEvent(int event_id) const;
     engine::Rect HandlerAreaInWorld();
