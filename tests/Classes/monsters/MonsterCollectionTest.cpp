@@ -68,18 +68,23 @@ TEST_F(MonsterCollectionTest, MissingRowsLeaveNullEntriesThatTheBulkCallsLogAndS
     EXPECT_EQ(Monster(0)->monster_type(), -1);
 }
 
-TEST_F(MonsterCollectionTest, KindsStillToComeBindNothingAndTheBulkCallsPassThemBy) {
-    WriteMonsters({{15, MonsterRow(15, 5, "{0,0,0,0}", "[]")}});
+TEST_F(MonsterCollectionTest, EveryKindBindsAndTheBulkCallsReachIt) {
+    // Control, skin and invisibility kinds.
+    WriteMonsters({{15, MonsterRow(15, 5, "{0,0,0,0}", "[]")},
+                   {16, MonsterRow(16, 1, "{0,0,0,0}", "[]")},
+                   {17, MonsterRow(17, 3, "{0,0,0,0}", "[]")}});
     Launch();
     BuildStage();
-    GameMonster *slot = Monster(14);
-    ASSERT_TRUE(slot->is_placeholder());
-    EXPECT_EQ(slot->node(), nullptr);
-    EXPECT_EQ(slot->fsm(), nullptr);
-    // The saved state is still there for the tools that ask.
-    EXPECT_EQ(slot->monster_type(), 14);
-    EXPECT_NE(slot->monster_info(), nullptr);
-    EXPECT_FALSE(slot->IsMonsterCanCollision(nullptr));
+    for (int type : {14, 15, 16}) {
+        SCOPED_TRACE(type);
+        GameMonster *monster = Monster(type);
+        EXPECT_EQ(monster->node(), pet_);
+        EXPECT_EQ(State(monster), 1) << "readied and activated with the others";
+        EXPECT_TRUE(monster->IsMonsterCanCollision(nullptr));
+    }
+    RuntimeInfo::SharedMonsterCollection()->MonstersClear();
+    EXPECT_EQ(Monster(14)->node(), nullptr);
+    EXPECT_EQ(Monster(14)->fsm(), nullptr);
     EXPECT_EQ(FailedChecks(), 0u);
 }
 

@@ -29,7 +29,7 @@ protected:
     }
 };
 
-TEST_F(PropCollectionTest, RowsMakeTheirKindAndBulkCallsPassByHolesAndPlaceholders) {
+TEST_F(PropCollectionTest, RowsMakeTheirKindAndBulkCallsPassByHoles) {
     WriteMonsters({});
     // Row 2 names no kind; row 4 is a drawing prop.
     WriteProps({{1, PropRow(1, "[]", kToolEvents, 10, 1)},
@@ -58,8 +58,6 @@ TEST_F(PropCollectionTest, RowsMakeTheirKindAndBulkCallsPassByHolesAndPlaceholde
     props()->PropsClear();
     EXPECT_EQ(FailedChecks(), 4u) << "each bulk call logs the hole once";
     EXPECT_TRUE(comb->is_node_null()) << "the bound prop was reached";
-    EXPECT_EQ(props()->game_prop_cast<GameCellsProp>(kPropCloth0)->dress_up_calls(), 0)
-        << "placeholders are not";
 }
 
 TEST_F(PropCollectionTest, ContestOutfitsComeInPairsAndNeverReachPastTheCallersList) {

@@ -634,7 +634,12 @@ bool EconomyManager::AddUserProgressForCompetition(int place) {
     return AddUserProgress(points, PetPoint());
 }
 
-bool EconomyManager::ShowShopLock(int shop_item, engine::Node *badge) {
+bool EconomyManager::IsVideoShopItem(int shop_item) {
+    const StaticShopItem *shop = StaticShopTbl::SharedStaticShopTbl()->static_shop_item(shop_item);
+    return shop && shop->unlock_type() == kUnlockByVideo;
+}
+
+bool EconomyManager::ShowShopLock(int shop_item, engine::Node *badge, int video_res) {
     const StaticShopItem *shop = StaticShopTbl::SharedStaticShopTbl()->static_shop_item(shop_item);
     EconomyInfo *economy =
         shop ? Economy()->GetEconomyInfo(static_cast<EGameEconomyId>(shop->economy_id())) : nullptr;
@@ -654,7 +659,7 @@ bool EconomyManager::ShowShopLock(int shop_item, engine::Node *badge) {
             break;
         case kUnlockByVideo: {
             const bool video = PlatformInterface::SharedPlatformInterface()->can_play_video();
-            res_id = video ? 703 : 704;
+            res_id = video ? video_res : 704;
             economy->set_video(video);
             break;
         }

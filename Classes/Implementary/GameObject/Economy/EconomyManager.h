@@ -53,9 +53,13 @@ public:
     bool EconomyTick(float dt);
 
     // A shop item's lock badge: hidden when its entry is unlocked, otherwise shown with the picture
-    // of its unlock kind (coins 705, mini game 707, video 703 or 704 by the host's last answer,
-    // which the entry keeps). False when the shop row, the entry, the kind or the picture is missing.
-    static bool ShowShopLock(int shop_item, engine::Node *badge);
+    // of its unlock kind (coins 705, mini game 707, video `video_res` or 704 by the host's last
+    // answer, which the entry keeps). False when the shop row, the entry, the kind or the picture is
+    // missing. Tools and goods show 703 for a video; the wardrobe's skins show 706.
+    static constexpr int kVideoBadgeRes = 703;
+    static bool ShowShopLock(int shop_item, engine::Node *badge, int video_res = kVideoBadgeRes);
+    // The shop row unlocks by a rewarded video.
+    static bool IsVideoShopItem(int shop_item);
 
     // The unlock flow of a locked shop item. An item already unlocked runs on_done at once and
     // answers true; otherwise the message box offers the unlock and the answer is false: on_done runs

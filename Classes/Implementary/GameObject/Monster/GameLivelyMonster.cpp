@@ -34,11 +34,6 @@ GameProp *PropOfRowId(int row_id) {
         RuntimeInfo::SharedPropCollection()->game_prop(static_cast<EGamePropType>(row_id - 1)));
 }
 
-// Seconds of the throw's flight and of the arrival's glide, and the retry while the prop is busy.
-constexpr float kThrowTime = 0.25f;
-constexpr float kThrowHeight = 200.0f;
-constexpr float kThrowRetry = 0.1f;
-constexpr float kThrowSettle = 0.3f;
 constexpr float kSuckTime = 0.25f;
 constexpr float kTriggerFadeTime = 0.4f;
 
@@ -541,57 +536,15 @@ void GameLivelyMonster::monster_onactive_cause_onhit_throw_into_prop(int event_i
     StaticMonster *row = static_monster();
     if (!row || !row->ExistEventId(event_id)) return;
     const int prop_row_id = row->GetEventParm(event_id, 1);
-    GameProp *prop = PropOfRowId(prop_row_id);
-    if (!prop) {
+    if (!PropOfRowId(prop_row_id)) {
         GAME_CHECK_FAILED();
         return;
     }
-    set_touchable(false);
-    if (!node_) return;
-    const engine::Vec2 from = GetWorldPos();
-    const engine::Vec2 to = prop->GetWorldPosAR();
-    const float dx = to.x - from.x;
-    const float dy = to.y + kThrowHeight - from.y;
-    std::shared_ptr<GameObject *> life = this->life();
-    engine::FiniteTimeAction *flight = engine::Spawn::create(
-        {engine::EaseExponentialIn::create(engine::MoveBy::create(kThrowTime, engine::Vec2(dx, 0.0f))),
-         engine::MoveBy::create(kThrowTime, engine::Vec2(0.0f, dy))});
-    RunAction(engine::Sequence::create({flight, engine::CallFunc::create([life, prop_row_id] {
-                                            if (auto *self = static_cast<GameLivelyMonster *>(*life)) {
-                                                self->ThrowArrive(prop_row_id);
-                                            }
-                                        })}));
+    ThrowIntoProp(prop_row_id);
 }
 
-void GameLivelyMonster::ThrowArrive(int prop_row_id) {
-    KeepAlive hold(this);
-    GameProp *prop = PropOfRowId(prop_row_id);
-    if (!prop || !node_) return;
-    if (prop->IsOnHit() || prop->negative()) {
-        std::shared_ptr<GameObject *> life = this->life();
-        ActionCollection::SharedActionCollection()->DelayTimeFunc(
-            node_, kThrowRetry, engine::CallFunc::create([life, prop_row_id] {
-                if (auto *self = static_cast<GameLivelyMonster *>(*life)) self->ThrowArrive(prop_row_id);
-            }));
-        return;
-    }
-    engine::Node *node = node_;
-    engine::Node *former_parent = node->getParent();
-    const engine::Vec2 world = GetWorldPos();
-    // Held while it hangs nowhere; a prop that adopts the node takes this reference over.
-    node->retain();
-    if (former_parent) node->removeFromParentAndCleanup(false);
-    GoPos(world);
-    prop->OnHit(this);
-    const bool adopted = node->getParent() != nullptr;
-    if (!adopted) {
-        // Nobody took the node, which may be the pet's own skeleton: it goes back where it was.
-        if (former_parent) former_parent->addChild(node);
-        if (node_ == node) GoInitial();
-        node->release();
-    }
+void GameLivelyMonster::OnThrowArrived() {
     HandleFsmEvent(kEventTriggerEndRoleAni);
-    if (adopted) node->runAction(engine::MoveTo::create(kThrowSettle, engine::Vec2(0.0f, 0.0f)));
 }
 
 bool GameLivelyMonster::PlayRoleAniOfEvent(int event_id) {

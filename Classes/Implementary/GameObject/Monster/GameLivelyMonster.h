@@ -117,6 +117,7 @@ public:
     bool IsMonsterCanCollision(GameProp *prop) override;
     bool IsMonsterStateComplete(GameProp *prop) override;
     bool IsMonsterLogicComplete(GameProp *prop) override;
+    void OnThrowArrived() override;
 
     // Row event handlers.
     void monster_event_item_cause_appear(int event_id);
@@ -154,8 +155,6 @@ private:
     // The pet at a 1-based position of the pets' random order plays the animation of parameter 2;
     // false when the position names no pet.
     bool PlayRoleAniOfEvent(int event_id);
-    // Event 116's arrival: waits while the prop is busy, then lets it hit this monster.
-    void ThrowArrive(int prop_type);
 
     bool is_action_running_ = false;
     // Event 121 is making its prop hit again.

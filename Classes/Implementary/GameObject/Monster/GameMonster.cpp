@@ -1,5 +1,7 @@
 #include "Implementary/GameObject/Monster/GameMonster.h"
 
+#include <memory>
+
 #include "GameAudioManager.h"
 #include "Implementary/Data/Dynamic/MonsterList.h"
 #include "Implementary/Data/Dynamic/UserInfo.h"
@@ -12,11 +14,14 @@
 #include "Implementary/GameObject/Monster/GameSkinMonster.h"
 #include "Implementary/GameObject/Monster/MonsterCollection.h"
 #include "Implementary/GameObject/Prop/GameProp.h"
+#include "Implementary/GameObject/Prop/PropCollection.h"
 #include "Implementary/GameObject/RuntimeInfo.h"
 #include "Shared/Tools/ActionCollection.h"
 #include "Shared/Tools/FailedCheck.h"
 #include "Shared/Tools/Fsm.h"
+#include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
 #include "engine/anim/Armature.h"
 #include "engine/anim/Bone.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -31,6 +36,21 @@
 
 using engine::MovementEventType;
 
+namespace {
+
+// Seconds of a throw's flight and of the arrival's glide, and the retry while the prop is busy.
+constexpr float kThrowTime = 0.25f;
+constexpr float kThrowHeight = 200.0f;
+constexpr float kThrowRetry = 0.1f;
+constexpr float kThrowSettle = 0.3f;
+
+GameProp *PropOfRowId(int row_id) {
+    return dynamic_cast<GameProp *>(
+        RuntimeInfo::SharedPropCollection()->game_prop(static_cast<EGamePropType>(row_id - 1)));
+}
+
+}  // namespace
+
 GameMonster *GameMonster::Create() {
     GameMonster *monster = new GameMonster();
     monster->autorelease();
@@ -44,21 +64,21 @@ GameMonster::GameMonster() {
 GameMonster::~GameMonster() = default;
 
 void GameMonster::InitMonster(EGameMonsterType type, engine::ui::Widget *widget, bool initial) {
-    if (!is_placeholder_) InitNegativeObj(widget, initial);
+    InitNegativeObj(widget, initial);
     monster_type_ = type;
     monster_info_ = UserInfo::SharedUserInfo()->GetMonsterList()->monster(type);
     if (!monster_info_) GAME_CHECK_FAILED();
 }
 
 void GameMonster::InitMonster(EGameMonsterType type, engine::Armature *armature, bool initial) {
-    if (!is_placeholder_) InitNegativeObj(armature, initial);
+    InitNegativeObj(armature, initial);
     monster_type_ = type;
     monster_info_ = UserInfo::SharedUserInfo()->GetMonsterList()->monster(type);
     if (!monster_info_) GAME_CHECK_FAILED();
 }
 
 void GameMonster::InitMonster(EGameMonsterType type, engine::SkeletonAnimation *skeleton, bool initial) {
-    if (!is_placeholder_) InitNegativeObj(skeleton, initial);
+    InitNegativeObj(skeleton, initial);
     monster_type_ = type;
     monster_info_ = UserInfo::SharedUserInfo()->GetMonsterList()->monster(type);
     if (!monster_info_) GAME_CHECK_FAILED();
@@ -94,8 +114,6 @@ void GameMonster::Awake() {
 }
 
 bool GameMonster::IsMonsterCanCollision(GameProp * /*prop*/) {
-    // A kind without its behaviour yet must not hold a tool in a hit it never answers.
-    if (is_placeholder_) return false;
     return !CheckBlocked() && !is_sleep_;
 }
 
@@ -446,4 +464,55 @@ void GameMonster::event_monster_replace_bone_res(int event_id) {
         skin->setPosition(engine::Vec2(0.0f, 0.0f));
         bone->addDisplay(skin, static_cast<int>(k - 2));
     }
+}
+
+void GameMonster::ThrowIntoProp(int prop_row_id) {
+    GameProp *prop = PropOfRowId(prop_row_id);
+    if (!prop) return;
+    set_touchable(false);
+    if (!node_) return;
+    const engine::Vec2 from = GetWorldPos();
+    const engine::Vec2 to = prop->GetWorldPosAR();
+    const float dx = to.x - from.x;
+    const float dy = to.y + kThrowHeight - from.y;
+    std::shared_ptr<GameObject *> life = this->life();
+    engine::FiniteTimeAction *flight = engine::Spawn::create(
+        {engine::EaseExponentialIn::create(engine::MoveBy::create(kThrowTime, engine::Vec2(dx, 0.0f))),
+         engine::MoveBy::create(kThrowTime, engine::Vec2(0.0f, dy))});
+    RunAction(engine::Sequence::create({flight, engine::CallFunc::create([life, prop_row_id] {
+                                            if (auto *self = static_cast<GameMonster *>(*life)) {
+                                                self->ThrowArrive(prop_row_id);
+                                            }
+                                        })}));
+}
+
+void GameMonster::ThrowArrive(int prop_row_id) {
+    KeepAlive hold(this);
+    GameProp *prop = PropOfRowId(prop_row_id);
+    if (!prop || !node_) return;
+    if (prop->IsOnHit() || prop->negative()) {
+        std::shared_ptr<GameObject *> life = this->life();
+        ActionCollection::SharedActionCollection()->DelayTimeFunc(
+            node_, kThrowRetry, engine::CallFunc::create([life, prop_row_id] {
+                if (auto *self = static_cast<GameMonster *>(*life)) self->ThrowArrive(prop_row_id);
+            }));
+        return;
+    }
+    engine::Node *node = node_;
+    engine::Node *former_parent = node->getParent();
+    const engine::Vec2 world = GetWorldPos();
+    // Held while it hangs nowhere; a prop that adopts the node takes this reference over.
+    node->retain();
+    if (former_parent) node->removeFromParentAndCleanup(false);
+    GoPos(world);
+    prop->OnHit(this);
+    const bool adopted = node->getParent() != nullptr;
+    if (!adopted) {
+        // Nobody took the node, which may be the pet's own skeleton: it goes back where it was.
+        if (former_parent) former_parent->addChild(node);
+        if (node_ == node) GoInitial();
+        node->release();
+    }
+    OnThrowArrived();
+    if (adopted) node->runAction(engine::MoveTo::create(kThrowSettle, engine::Vec2(0.0f, 0.0f)));
 }

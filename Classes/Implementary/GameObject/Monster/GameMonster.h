@@ -103,8 +103,6 @@ public:
     void set_ani_res_index(int index) { ani_res_index_ = index; }
     bool is_ani_started() const { return is_ani_started_; }
     EMonsterAniType cur_ani_type() const { return cur_ani_type_; }
-    // A kind still waiting for its own behaviour: it binds no node and the bulk calls pass it by.
-    bool is_placeholder() const { return is_placeholder_; }
 
     void CopyFrom(GameObject *other) override;
     // The row's Trigger rectangle, scaled by the scale recorded at binding, at the node's world anchor.
@@ -152,6 +150,13 @@ protected:
     static GameMonster *MonsterOfRowId(int row_id);
     // The current state id, -1 without a machine.
     int CurrentStateId() const;
+    // Throws the node into the prop of a 1-based row id (a missing one does nothing): a flight of
+    // 0.25 s to 200 above the prop's anchor, then, once the prop is free, the prop hits this monster.
+    // A node that no prop adopts goes back under its former parent at its recorded placement.
+    void ThrowIntoProp(int prop_row_id);
+    void ThrowArrive(int prop_row_id);
+    // The throw's arrival, after the prop's hit.
+    virtual void OnThrowArrived() {}
 
     EGameMonsterType monster_type_ = static_cast<EGameMonsterType>(-1);
     MonsterInfo *monster_info_ = nullptr;  // not owned: the saved-state monster list's entry
@@ -159,5 +164,4 @@ protected:
     int ani_res_index_ = -1;
     bool is_ani_started_ = false;
     EMonsterAniType cur_ani_type_ = kMonsterAniNone;
-    bool is_placeholder_ = false;
 };

@@ -77,7 +77,7 @@ void MonsterCollection::MonstersClear() {
             GAME_CHECK_FAILED();
             continue;
         }
-        if (!monster->is_placeholder()) monster->Clear();
+        monster->Clear();
     }
 }
 
@@ -88,7 +88,7 @@ void MonsterCollection::MonstersGoReady() {
             GAME_CHECK_FAILED();
             continue;
         }
-        if (!monster->is_placeholder()) monster->GoReady();
+        monster->GoReady();
     }
 }
 
@@ -99,7 +99,7 @@ void MonsterCollection::MonstersGoActive() {
             GAME_CHECK_FAILED();
             continue;
         }
-        if (!monster->is_placeholder()) monster->GoActive();
+        monster->GoActive();
     }
 }
 
@@ -110,7 +110,7 @@ void MonsterCollection::ReadyMonsters() {
             GAME_CHECK_FAILED();
             continue;
         }
-        if (!monster->is_placeholder()) monster->GoReady();
+        monster->GoReady();
     }
 }
 
@@ -121,7 +121,7 @@ void MonsterCollection::ActivateMonsters() {
             GAME_CHECK_FAILED();
             continue;
         }
-        if (!monster->is_placeholder()) monster->GoActive();
+        monster->GoActive();
     }
 }
 

@@ -117,8 +117,6 @@ public:
     bool enabled() const { return enabled_; }
     int next_item_open() const { return next_item_open_; }
     const std::vector<PropTargetInfo> &targets_info() const { return targets_info_; }
-    // A kind still waiting for its own behaviour: the collection's bulk calls pass it by.
-    virtual bool is_placeholder() const { return false; }
     // The current pet (EGameRoleType), kGameRoleNone without one.
     static EGameRoleType CurrentRoleType();
     // The counterpart is forgotten (another tool sends this one home).

@@ -92,7 +92,6 @@ bool PropCollection::Reaches(size_t type, const EPropSubType &sub_type) const {
         GAME_CHECK_FAILED();
         return false;
     }
-    if (prop->is_placeholder()) return false;
     return sub_type == kPropSubTypeAll || SubTypeOf(static_cast<int>(type)) == sub_type;
 }
 
@@ -105,7 +104,7 @@ void PropCollection::PropsClear() {
             GAME_CHECK_FAILED();
             continue;
         }
-        if (!props[type]->is_placeholder()) props[type]->Clear();
+        props[type]->Clear();
     }
 }
 
@@ -142,7 +141,7 @@ void PropCollection::ResetPropsSlotTarget(const EPropSubType &sub_type, bool fla
             GAME_CHECK_FAILED();
             continue;
         }
-        if (prop->is_placeholder() || prop->is_node_null()) continue;
+        if (prop->is_node_null()) continue;
         if (prop->sub_type() == sub_type) prop->ResetSlotTarget(flag);
     }
 }
