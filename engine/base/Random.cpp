@@ -10,6 +10,7 @@ std::mt19937 &sharedEngine() {
     return generator;
 }
 std::function<long()> g_rand48_source;
+std::function<int(int, int)> g_uniform_int_source;
 }  // namespace
 
 std::mt19937 &Random::engine() { return sharedEngine(); }
@@ -18,6 +19,7 @@ void Random::seed(unsigned int value) { sharedEngine().seed(value); }
 
 int Random::uniformInt(int min, int max) {
     if (max < min) return min;
+    if (g_uniform_int_source) return g_uniform_int_source(min, max);
     std::uniform_int_distribution<int> distribution(min, max);
     return distribution(sharedEngine());
 }
@@ -32,9 +34,14 @@ long Random::rand48() { return g_rand48_source ? g_rand48_source() : ::lrand48()
 
 void Random::setRand48Source(std::function<long()> source) { g_rand48_source = std::move(source); }
 
+void Random::setUniformIntSource(std::function<int(int, int)> source) {
+    g_uniform_int_source = std::move(source);
+}
+
 void Random::reset() {
     sharedEngine().seed(std::mt19937::default_seed);
     g_rand48_source = nullptr;
+    g_uniform_int_source = nullptr;
 }
 
 }  // namespace engine

@@ -202,10 +202,13 @@ TEST_F(PlayViewsTest, ClosingTheViewsResetsTheEconomyAndClearsWhatTheyBound) {
     }
     EXPECT_EQ(GameLines("GameContent::EndRoleNeedTips").size(), 1u);
     EXPECT_EQ(GameLines("GameMenu::Open").size(), 1u) << "Reset refreshes and opens again";
-    EXPECT_EQ(GameLines("GamePhotography::RefreshData").size(), 1u);
     EXPECT_EQ(hub()->game_state(), kGameStateRoleComing) << "the room stage's Reset opened it again";
     EXPECT_FALSE(RuntimeInfo::SharedNeedsCollection()->need_active());
-    EXPECT_TRUE(GameLines("Screen/Play/").empty()) << "the views found what they needed";
+    // The contest and the backdrop picker are built on empty layouts here; their own tests build
+    // them on theirs.
+    EXPECT_TRUE(GameLines("Screen/Play/Game/GameMenu").empty()) << "the tool menu found what it needed";
+    EXPECT_TRUE(GameLines("Screen/Play/Game/GameContent").empty()) << "the room stage found what it needed";
+    EXPECT_TRUE(GameLines("Screen/Play/GameView").empty());
 }
 
 TEST_F(PlayViewsTest, AViewBuiltWithoutARootIsLogged) {

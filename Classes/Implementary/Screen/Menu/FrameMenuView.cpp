@@ -130,3 +130,15 @@ bool FrameMenuView::GetOneJigsawForRolePass() {
     if (shop) shop->EnterUnlock(kJigsawShopItem, Callback());
     return true;
 }
+
+void FrameMenuView::showBoxGiftBtns() {
+    engine::Log::debug(kGameLogTag, "FrameMenuView::showBoxGiftBtns");
+}
+
+void FrameMenuView::GetOneJigsawForCompetition() {
+    engine::Log::debug(kGameLogTag, "FrameMenuView::GetOneJigsawForCompetition");
+}
+
+void FrameMenuView::EnterPhotographyBtn() {
+    engine::Log::debug(kGameLogTag, "FrameMenuView::EnterPhotographyBtn");
+}

@@ -68,6 +68,11 @@ public:
     int flights() const { return flights_; }
     const engine::Vec2 &last_from() const { return last_from_; }
 
+    // Recorded until the menu's own buttons and gift box arrive: each writes its name to the log.
+    void showBoxGiftBtns();
+    void GetOneJigsawForCompetition();
+    void EnterPhotographyBtn();
+
 private:
     engine::Node *root_ = nullptr;
     float competition_scale_ = 1.0f;

@@ -1,45 +1,296 @@
 #include "Implementary/Screen/Play/Game/GamePhotography.h"
 
+#include <string>
+
+#include "GameAudioManager.h"
+#include "Implementary/Data/Dynamic/EconomyInfo.h"
+#include "Implementary/Data/Dynamic/EconomyList.h"
+#include "Implementary/Data/Dynamic/UserInfo.h"
+#include "Implementary/Data/EWealthType.h"
+#include "Implementary/Data/Static/LoadRes.h"
+#include "Implementary/Data/Static/LoadResTbl.h"
+#include "Implementary/Data/Static/StaticRes.h"
+#include "Implementary/Data/Static/StaticResTbl.h"
+#include "Implementary/Data/Static/StaticShopItem.h"
+#include "Implementary/Data/Static/StaticShopTbl.h"
+#include "Implementary/GameObject/Economy/EconomyManager.h"
+#include "Implementary/GameObject/RuntimeInfo.h"
+#include "Implementary/Screen/Background/BackgroundView.h"
+#include "Implementary/Screen/Menu/FrameMenuView.h"
+#include "Implementary/Screen/ViewManager.h"
+#include "Shared/Tools/ActionCollection.h"
+#include "Shared/Tools/FailedCheck.h"
+#include "Shared/Tools/PlatformInterface.h"
+#include "Shared/Tools/Utils.h"
+#include "engine/base/Log.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/TextBMFont.h"
+
+namespace {
+
+const EAudioId kSoundClick = 1;
+const EAudioId kSoundPanelIn = 2;
+const EAudioId kSoundPanelOut = 3;
+
+const int kUnlockByCoins = 1;
+const int kUnlockByMiniGame = 2;
+const int kUnlockByVideo = 3;
+const int kBadgeCoins = 702;
+const int kBadgeVideo = 703;
+const int kBadgeMiniGame = 704;
+
+const float kImagesDelay = 0.2f;
+const float kCloseDelay = 0.15f;
+const float kChosenCloseDelay = 0.5f;
+
+const char *const kUnit = "Classes/Implementary/Screen/Play/Game/GamePhotography";
+
+template <typename T>
+T *Child(engine::Node *parent, const std::string &name) {
+    T *node = parent ? dynamic_cast<T *>(parent->getChildByName(name)) : nullptr;
+    if (!node) {
+        engine::Log::debug(kGameLogTag, "GamePhotography: no node %s", name.c_str());
+        GAME_CHECK_FAILED();
+    }
+    return node;
+}
+
+void SetShown(engine::Node *node, bool shown) {
+    if (node) node->setVisible(shown);
+}
+
+void SetEnabled(engine::ui::Widget *widget, bool enabled) {
+    if (widget) widget->setEnabled(enabled);
+}
+
+ActionCollection *Actions() {
+    return ActionCollection::SharedActionCollection();
+}
+
+void EnterPhotographyButton(const char *function, int line) {
+    FrameMenuView *menu =
+        ViewManager::SharedLayoutManager()->logic_cast<FrameMenuView>(FrameMenuView::kViewId);
+    if (!menu) {
+        WriteFailedCheck(kUnit, function, line);
+        return;
+    }
+    menu->EnterPhotographyBtn();
+}
+
+// The shop row of a backdrop and its economy entry; null (logged) when either is missing.
+EconomyInfo *BackdropEntry(int index, const StaticShopItem **shop) {
+    *shop = StaticShopTbl::SharedStaticShopTbl()->static_shop_item(GamePhotography::kFirstShopItem + index);
+    EconomyInfo *entry = *shop ? UserInfo::SharedUserInfo()->GetEconomyList()->GetEconomyInfo(
+                                     static_cast<EGameEconomyId>((*shop)->economy_id()))
+                               : nullptr;
+    if (!entry) GAME_CHECK_FAILED();
+    return entry;
+}
+
+}  // namespace
+
 GamePhotography::GamePhotography(EViewId id) : GameView(id) {}
 
 GamePhotography::~GamePhotography() = default;
 
 void GamePhotography::InitView(engine::Node *root) {
     GameView::InitView(root);
-    Record("GamePhotography::InitView");
+    bg_panel_ = Child<engine::ui::Layout>(root, "Panel_bg");
+    board_.InitObj(Child<engine::ui::ImageView>(bg_panel_, "Image_bg"), false);
+    engine::Node *board = board_.node();
+    close_button_ = Child<engine::ui::ImageView>(board, "Image_close");
+    for (int i = 0; i < kBackdropCount; ++i) {
+        const std::string number = std::to_string(i + 1);
+        unlocked_images_[i] = Child<engine::ui::ImageView>(board, "Image_screen" + number + "_unlock");
+        locked_images_[i] = Child<engine::ui::ImageView>(board, "Image_screen" + number + "_lock");
+    }
 }
 
 void GamePhotography::RefreshData() {
     GameView::RefreshData();
-    Record("GamePhotography::RefreshData");
+    HidePhotography();
 }
 
 float GamePhotography::ActionEnter() {
-    Record("GamePhotography::ActionEnter");
     return GameView::ActionEnter();
 }
 
 float GamePhotography::ActionExit() {
-    Record("GamePhotography::ActionExit");
     return GameView::ActionExit();
 }
 
 void GamePhotography::Open() {
     GameView::Open();
-    Record("GamePhotography::Open");
+    AddTouchListener(
+        close_button_,
+        [this]() {
+            ExitPhotography();
+            EnterPhotographyButton(__func__, __LINE__);
+        },
+        true, kSoundClick);
+    for (int i = 0; i < kBackdropCount; ++i) {
+        for (engine::ui::ImageView *image : {unlocked_images_[i], locked_images_[i]}) {
+            if (!image) continue;
+            image->setTag(i);
+            AddTouchListenerWithTag(
+                image, [this](int tag) { ChooseBackdrop(tag); }, true, kSoundClick);
+        }
+    }
 }
 
 void GamePhotography::Close() {
     GameView::Close();
-    Record("GamePhotography::Close");
 }
 
 void GamePhotography::Dispose() {
     GameView::Dispose();
-    Record("GamePhotography::Dispose");
 }
 
 void GamePhotography::Reset() {
-    Record("GamePhotography::Reset");
     GameView::Reset();
+}
+
+void GamePhotography::ShowPhotography() {
+    SetShown(bg_panel_, true);
+    board_.SetVisible(true);
+}
+
+void GamePhotography::HidePhotography() {
+    SetShown(bg_panel_, false);
+    board_.SetVisible(false);
+}
+
+void GamePhotography::RefreshBadge(int index) {
+    const StaticShopItem *shop = nullptr;
+    EconomyInfo *entry = BackdropEntry(index, &shop);
+    engine::ui::ImageView *locked = locked_images_[index];
+    engine::ui::ImageView *unlocked = unlocked_images_[index];
+    if (!entry || !locked) return;
+    auto *badge = Child<engine::ui::ImageView>(locked, "Image_lock");
+    auto *coin = Child<engine::Node>(locked, "Image_coin");
+    auto *cost = Child<engine::ui::TextBMFont>(locked, "BitmapFontLabel_cost");
+    if (entry->unlocked()) {
+        SetShown(badge, false);
+        SetShown(unlocked, true);
+        SetShown(locked, false);
+        return;
+    }
+    SetShown(coin, false);
+    SetShown(cost, false);
+    SetShown(badge, true);
+    int badge_res = 0;
+    switch (shop->unlock_type()) {
+        case kUnlockByCoins:
+            badge_res = kBadgeCoins;
+            SetShown(coin, true);
+            SetShown(cost, true);
+            if (cost) cost->setString(Utils::toStringForFromCoin(entry->Consume(kWealthCoin)));
+            break;
+        case kUnlockByMiniGame:
+            badge_res = kBadgeMiniGame;
+            break;
+        case kUnlockByVideo: {
+            // The host's last answer; asking again would cost a call per badge.
+            const bool video = PlatformInterface::SharedPlatformInterface()->can_play_video();
+            badge_res = video ? kBadgeVideo : kBadgeMiniGame;
+            entry->set_video(video);
+            break;
+        }
+        default:
+            GAME_CHECK_FAILED();
+            break;
+    }
+    const StaticRes *row = badge_res ? StaticResTbl::SharedStaticResTbl()->static_res(badge_res) : nullptr;
+    if (badge_res && !row) GAME_CHECK_FAILED();
+    if (row && badge) {
+        badge->loadTexture(row->res(), static_cast<engine::ui::TextureResType>(row->texture_res_type()));
+        badge->ignoreContentAdaptWithSize(true);
+    }
+    SetShown(locked, true);
+    SetShown(unlocked, false);
+}
+
+void GamePhotography::RefreshPhotography() {
+    for (int i = 0; i < kBackdropCount; ++i) RefreshBadge(i);
+}
+
+void GamePhotography::EnterPhotography() {
+    RefreshPhotography();
+    PlatformInterface::SharedPlatformInterface()->ShowPopADBegin(false);
+    ShowPhotography();
+    board_.SetVisible(false);
+    Actions()->NodeCuteAppear(board_.node(), {}, 0.0f, true, false);
+    for (int i = 0; i < kBackdropCount; ++i) {
+        engine::ui::ImageView *image =
+            unlocked_images_[i] && unlocked_images_[i]->isVisible() ? unlocked_images_[i] : locked_images_[i];
+        if (!image) continue;
+        image->setVisible(false);
+        image->setEnabled(false);
+        image->setScale(1.0f);
+        Actions()->NodeCuteAppear(
+            image, [image]() { image->setEnabled(true); }, kImagesDelay, true, false);
+    }
+    if (close_button_) {
+        engine::ui::ImageView *close = close_button_;
+        close->setVisible(false);
+        close->setEnabled(false);
+        close->setScale(1.0f);
+        Actions()->NodeCuteAppear(
+            close,
+            [close]() {
+                close->setEnabled(true);
+                PlatformInterface::SharedPlatformInterface()->ShowPopADEnd(false);
+            },
+            kCloseDelay, true, false);
+    }
+    GameAudioManager::SharedGameAudioManager()->PlayEffect(kSoundPanelIn);
+}
+
+void GamePhotography::ExitPhotography() {
+    SetEnabled(close_button_, false);
+    Actions()->NodeCuteDisAppear(close_button_, {}, 0.0f, true, false);
+    for (int i = 0; i < kBackdropCount; ++i) {
+        SetEnabled(unlocked_images_[i], false);
+        SetEnabled(locked_images_[i], false);
+    }
+    Actions()->NodeCuteDisAppear(
+        board_.node(), [this]() { HidePhotography(); }, 0.0f, true, false);
+    GameAudioManager::SharedGameAudioManager()->PlayEffect(kSoundPanelOut);
+}
+
+void GamePhotography::ChooseBackdrop(int index) {
+    if (index < 0 || index >= kBackdropCount) {
+        GAME_CHECK_FAILED();
+        return;
+    }
+    engine::ui::ImageView *locked = locked_images_[index];
+    const engine::Vec2 from =
+        locked ? locked->convertToWorldSpaceAR(engine::Vec2(0.0f, 0.0f)) : engine::Vec2();
+    const bool done = RuntimeInfo::SharedEconomyManager()->ConsumeEconomyForShop(
+        kFirstShopItem + index, [this, index]() { BackdropChosen(index); }, {}, from);
+    if (!done) {
+        SetShown(unlocked_images_[index], false);
+        SetShown(locked, true);
+    }
+    RefreshPhotography();
+}
+
+void GamePhotography::BackdropChosen(int index) {
+    BackgroundView *background =
+        ViewManager::SharedLayoutManager()->logic_cast<BackgroundView>(kViewBackground);
+    const LoadRes *row = LoadResTbl::SharedLoadResTbl()->load_res(kFirstBackground + index);
+    if (!background || !row) {
+        GAME_CHECK_FAILED();
+    } else {
+        background->RefreshScreenBg(row->file(), true);
+    }
+    GameAudioManager::SharedGameAudioManager()->PlayMusic(kFirstMusic + index);
+    SetShown(unlocked_images_[index], true);
+    SetShown(locked_images_[index], false);
+    SetEnabled(close_button_, false);
+    DelayCall(kChosenCloseDelay, [this]() {
+        ExitPhotography();
+        EnterPhotographyButton(__func__, __LINE__);
+    });
 }
