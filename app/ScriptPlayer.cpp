@@ -14,6 +14,7 @@
 
 #include "AppInit.h"
 #include "DesktopHost.h"
+#include "PlayEntry.h"
 #include "Implementary/Data/ConfigManager.h"
 #include "Implementary/Data/Dynamic/UserInfo.h"
 #include "Implementary/Screen/ScreenManager.h"
@@ -60,6 +61,7 @@ const StepRule kRules[] = {
     {"gift", {ArgKind::Integer}},
     {"host-answer", {ArgKind::Name, ArgKind::Name}},
     {"mini-game", {}},
+    {"play", {ArgKind::Integer}},
     {"save-folder", {}},
 };
 
@@ -132,6 +134,7 @@ std::string checkStep(const ScriptStep &step, Script *script, bool steps_before)
         step.verb == "wait" || step.verb == "background" || step.verb == "drag" || step.verb == "drag-widget";
     if (timed && std::strtod(step.args.back().c_str(), nullptr) < 0) return "a time cannot be negative";
     if (step.verb == "key" && step.args[0] != "back") return "the only key is back";
+    if (step.verb == "play" && PlayEntry::ParsePet(step.args[0]) < 0) return "takes a pet from 1 to 4";
     if (step.verb == "host-answer" &&
         (!DesktopHost::isYesNoQuery(step.args[0]) || (step.args[1] != "true" && step.args[1] != "false")))
         return "takes one of the host's yes/no queries and true or false";
@@ -287,6 +290,9 @@ private:
                 return "the mini games open from the home page, pet selection or play screen, not screen " +
                        std::to_string(screen);
             ScreenManager::SharedSceneManager()->EnterMiniGameForCoin(nullptr, nullptr);
+        } else if (verb == "play") {
+            std::string why;
+            if (!PlayEntry::EnterFromHome(std::atoi(a[0].c_str()), &why)) return why;
         } else if (verb == "expect-log") {
             return expectLog(step.rest);
         } else if (verb == "expect-screen") {

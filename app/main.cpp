@@ -20,6 +20,7 @@
 #include "DataCheck.h"
 #include "DesktopHost.h"
 #include "MiniGameDriver.h"
+#include "PlayEntry.h"
 #include "Implementary/Data/ConfigManager.h"
 #include "ScriptPlayer.h"
 #include "engine/base/Log.h"
@@ -55,6 +56,8 @@ struct Options {
     double mini_game_at = -1.0;
     std::string mini_game;
     std::vector<double> back_at;
+    // --play: the pet (1 to 4) taken onto the play screen from the home page; 0 none.
+    int play_pet = 0;
     std::string screenshot;
     // --window, or --prefer-window (a window when a display is there, headless otherwise).
     bool window = false;
@@ -74,6 +77,7 @@ void printUsage(FILE *out) {
     std::fprintf(out,
                  "usage: pet-game [--resources DIR] [--save-dir DIR] [--language en|zh|other] [--seconds N]\n"
                  "                [--background-at S] [--mini-game-at S [--mini-game NAME]] [--back-at S]...\n"
+                 "                [--play PET]\n"
                  "                [--screenshot FILE] [--video SECONDS|never]\n"
                  "                [--gift-at S:COINS]... [--host-answer NAME=true|false]...\n"
                  "                [--script FILE [--output-dir DIR]] [--check-data] [--window|--prefer-window]\n"
@@ -92,6 +96,7 @@ void printUsage(FILE *out) {
                  "                      selection or play screen)\n"
                  "  --mini-game NAME    with --mini-game-at: start hitmouse, findcat or fishing\n"
                  "  --back-at S         press the back key at S seconds (may repeat)\n"
+                 "  --play PET          play pet 1 to 4: from the home page straight to the play screen\n"
                  "  --screenshot FILE   draw the last frame and save it as a PNG\n"
                  "  --video SECONDS     how long a rewarded video plays before the host reports it\n"
                  "                      watched (default: 1); never: the player closes it unwatched\n"
@@ -215,6 +220,15 @@ bool applyBackAt(const char *option, const char *value, Options *options) {
     return true;
 }
 
+bool applyPlay(const char *option, const char *value, Options *options) {
+    options->play_pet = PlayEntry::ParsePet(value);
+    if (options->play_pet < 0) {
+        usageError("%s takes a pet from 1 to 4, not '%s'", option, value);
+        return false;
+    }
+    return true;
+}
+
 // WxH in pixels, each from 1 to 8192.
 bool applySize(const char *option, const char *value, Options *options) {
     int width = 0, height = 0;
@@ -280,6 +294,7 @@ const OptionRow kOptionRows[] = {
     {"--mini-game-at", applyMiniGameAt},
     {"--mini-game", applyMiniGame},
     {"--back-at", applyBackAt},
+    {"--play", applyPlay},
     {"--size", applySize},
     {"--video", applyVideo},
     {"--gift-at", applyGiftAt},
@@ -469,6 +484,9 @@ int main(int argc, char **argv) {
     for (; !timed || frame < frames; ++frame) {
         if (window && !window->pollEvents()) break;
         mini_games.BeforeFrame(frame);
+        // Onto the play screen as soon as the home page is up.
+        std::string not_yet;
+        if (options.play_pet > 0 && PlayEntry::EnterFromHome(options.play_pet, &not_yet)) options.play_pet = 0;
         if (frame == background_frame) app->applicationDidEnterBackground();
         // A second in the background: frames are asked for but the stopped director runs none.
         if (frame == background_frame + 60 && background_frame >= 0) app->applicationWillEnterForeground();

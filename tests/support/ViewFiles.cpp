@@ -25,9 +25,33 @@ std::string ViewFiles::DefaultLayout(int view_id) {
             return Panel(
                 R"({ "type": "ImageView", "name": "Image_bg", "position": [320, 480], "anchor": [0.5, 0.5],
                 "ignoreSize": true })");
+        case 16:
+            return RoomStageLayout();
         default:
             return Panel();
     }
+}
+
+const char *const ViewFiles::kRoomStageArmatures = R"({ "format": "armature", "fps": 60, "armatures": [
+  { "name": "ani_tips", "size": [150, 140], "bones": [ { "name": "bubble", "displays": [ { "type": "none" } ] } ],
+    "movements": [ { "name": "pop", "frames": 12, "loop": false } ] },
+  { "name": "ani_click", "size": [80, 80], "bones": [ { "name": "hand", "displays": [ { "type": "none" } ] } ],
+    "movements": [ { "name": "tap", "frames": 40, "loop": true } ] },
+  { "name": "ani_cangying", "size": [40, 40], "bones": [ { "name": "fly", "displays": [ { "type": "none" } ] } ],
+    "movements": [ { "name": "fly", "frames": 30, "loop": false } ] } ] })";
+
+std::string ViewFiles::RoomStageLayout() {
+    return Panel(R"({ "type": "Layout", "name": "Panel_bg", "size": [640, 960], "children": [
+        { "type": "Node", "name": "Node_role", "position": [320, 300], "children": [
+          { "type": "Node", "name": "Node_tips", "position": [120, 380], "children": [
+            { "type": "Armature", "name": "ani_tips", "file": "ani/room_stage.json", "armature": "ani_tips" },
+            { "type": "ImageView", "name": "Image_icon", "size": [85, 85], "touchEnabled": true } ] },
+          { "type": "Armature", "name": "ani_click", "file": "ani/room_stage.json", "armature": "ani_click" },
+          { "type": "Armature", "name": "ani_cangying", "file": "ani/room_stage.json", "armature": "ani_cangying" } ] },
+        { "type": "Node", "name": "Node_role_enter", "position": [320, 600] },
+        { "type": "Layout", "name": "Panel_fg", "size": [640, 960] } ] },
+      { "type": "Particle", "name": "Particle_complete", "file": "particle/room_pass.plist", "position": [320, 560] },
+      { "type": "Text", "name": "Text_skip", "text": "skip", "position": [560, 60] })");
 }
 
 ViewFiles &ViewFiles::Layout(int view_id, const std::string &layout) {
@@ -82,6 +106,10 @@ void ViewFiles::Write(const FixtureFiles &files) const {
         }
     }
     files.Write(FixtureFiles::TableFile(6), views + "\n]\n");
+    // What the room stage's layout names.
+    files.Write("ani/room_stage.json", kRoomStageArmatures);
+    files.Write("particle/room_pass.plist",
+                R"({ "format": "particle", "duration": -1, "maxParticles": 8, "life": 1.0 })");
     std::string res = "[";
     for (const auto &entry : load_res) res += std::string(res.size() > 1 ? ",\n" : "\n") + entry.second;
     files.Write(FixtureFiles::TableFile(5), res + "\n]\n");

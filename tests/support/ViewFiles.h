@@ -23,6 +23,14 @@ public:
     // The layout a view gets unless the test gives its own: the loading, lock and background views
     // with the nodes they look up, the message box's, and an empty panel for the others.
     static std::string DefaultLayout(int view_id);
+    // The room stage's tree (view 16's default): "Panel_bg" with "Node_role" at (320, 300) holding the
+    // bubble "Node_tips" at (120, 380) with "ani_tips" and "Image_icon", "ani_click" and
+    // "ani_cangying"; "Node_role_enter", "Panel_fg"; "Particle_complete" and "Text_skip" on the root.
+    // Its armatures and particle file are written with the layouts.
+    static std::string RoomStageLayout();
+    // The movements of the stage's armatures: "pop" (ani_tips, 12 frames), "tap" (ani_click, looping)
+    // and "fly" (ani_cangying, 30 frames), in "ani/room_stage.json".
+    static const char *const kRoomStageArmatures;
 
     ViewFiles &Layout(int view_id, const std::string &layout);
     // The view's "Bg" load resource and its "Load" list.

@@ -55,9 +55,10 @@ protected:
         shop_ = Register<ShopView>(ShopView::kViewId);
         reward_ = Register<RewardView>(RewardView::kViewId);
         tool_menu_ = Register<GameMenu>(GameMenu::kViewId);
-        stage_ = Register<GameContent>(GameContent::kViewId);
+        // The pet is chosen before the room stage builds on it.
         pet_ = RuntimeInfo::SharedRoleCollection()->game_roles().at(0);
         RuntimeInfo::SharedRoleCollection()->cur_game_role_ = pet_;
+        stage_ = Register<GameContent>(GameContent::kViewId);
     }
 
     template <typename T>

@@ -193,6 +193,8 @@ protected:
         ASSERT_TRUE(ConfigManager::SharedConfigManager()->LoadConfig());
         ASSERT_TRUE(UserInfo::SharedUserInfo()->Initialize());
         ASSERT_TRUE(engine::ArmatureDataManager::getInstance()->addArmatureFileInfo("ani/tools.json"));
+        RoleCollection *roles = RuntimeInfo::SharedRoleCollection();
+        if (pet_type >= 0) roles->cur_game_role_ = roles->game_roles()[static_cast<size_t>(pet_type)];
         ViewManager *views = ViewManager::SharedLayoutManager();
         views->AddLayout(kViewGameMenu);
         views->AddLayout(kViewGameContent);
@@ -204,8 +206,6 @@ protected:
         GlobalSchedule::Start(0.0f, 0.0f);
         pet_ = pet_stage::PlacePet(scene_);
         ASSERT_NE(pet_, nullptr);
-        RoleCollection *roles = RuntimeInfo::SharedRoleCollection();
-        if (pet_type >= 0) roles->cur_game_role_ = roles->game_roles()[static_cast<size_t>(pet_type)];
         pet_stage::BindMonsters(pet_);
         pet_stage::MonstersArrive();
         harness_.step(2);

@@ -26,7 +26,8 @@ constexpr int kPlayScreen = 5;
 
 // Where the stage's "Node_role" stands; the skeleton's origin goes there.
 inline const engine::Vec2 kRolePosition(320.0f, 300.0f);
-inline const engine::Vec2 kIconPosition(500.0f, 800.0f);
+// Where the stage's layout puts the need icon.
+inline const engine::Vec2 kIconPosition(440.0f, 680.0f);
 
 // Areas 0 and 1 overlap at the head; areas 2 to 5 stand apart. Box k of the list is area k's.
 inline const char *kPetSkeleton = R"({ "format": "skeleton", "size": [300, 400],
@@ -123,7 +124,6 @@ protected:
     }
     ~RoleWorld() override {
         ScreenManager::SharedSceneManager()->set_running_screen_id(0);
-        if (stage_root_) stage_root_->release();
         if (menu_root_) menu_root_->release();
     }
 
@@ -150,20 +150,8 @@ protected:
         screen_->addChild(menu_root_);
         frame_menu_->InitView(menu_root_);
 
-        stage_root_ = engine::Node::create();
-        stage_root_->retain();
-        engine::Node *role_node = engine::Node::create();
-        role_node->setName("Node_role");
-        role_node->setPosition(kRolePosition);
-        stage_root_->addChild(role_node);
-        engine::Node *icon = engine::Node::create();
-        icon->setName("Image_icon");
-        icon->setPosition(kIconPosition);
-        stage_root_->addChild(icon);
-        screen_->addChild(stage_root_);
-        // The pet selection binds the chosen pet to its type before the play screen builds.
-        pet_->InitRole(kGameRole0);
-        stage_->InitView(stage_root_);
+        // The stage was built on its layout with pet 0 chosen.
+        screen_->addChild(stage_->root());
         skeleton_ = pet_->spine_ani();
         ASSERT_NE(skeleton_, nullptr);
         harness_.step();
@@ -182,7 +170,6 @@ protected:
     GameCompetition *contest_ = nullptr;
     engine::Node *loading_root_ = nullptr;
     engine::Node *menu_root_ = nullptr;
-    engine::Node *stage_root_ = nullptr;
     engine::SkeletonAnimation *skeleton_ = nullptr;
 };
 

@@ -13,6 +13,7 @@
 #include "Implementary/GameObject/Monster/MonsterCollection.h"
 #include "Implementary/GameObject/Role/GameRole.h"
 #include "Implementary/GameObject/RuntimeInfo.h"
+#include "Implementary/Screen/GameScreen.h"
 #include "Implementary/Screen/Play/Game/GameCompetition.h"
 #include "Implementary/Screen/Play/Game/GameContent.h"
 #include "Implementary/Screen/Play/Game/GameMenu.h"
@@ -30,11 +31,22 @@
 
 namespace {
 
+bool EndsWith(const std::string &text, const std::string &end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// A view's log line of a state handler: the tool menu's "game_state_enter 3", the room stage's
+// "interactive_enter".
+bool IsStateLine(const std::string &text) {
+    return text.find("::game_state_") != std::string::npos ||
+           (text.rfind("GameContent::", 0) == 0 && (EndsWith(text, "_enter") || EndsWith(text, "_exit")));
+}
+
 // The views' log lines of entered states so far.
 size_t ViewEnterLines() {
     size_t count = 0;
     for (const engine::LogEntry &entry : engine::Log::entries())
-        count += entry.text.find("::game_state_enter") != std::string::npos ? 1 : 0;
+        count += IsStateLine(entry.text) && entry.text.find("_enter") != std::string::npos ? 1 : 0;
     return count;
 }
 
@@ -56,16 +68,13 @@ class PlayViewsTest : public GameFixture {
 protected:
     void SetUp() override {
         files_.WriteGameData();
-        // Where the room stage puts the pet.
-        ViewFiles()
-            .Layout(GameContent::kViewId, ViewFiles::Panel(R"({ "type": "Node", "name": "Node_role" })"))
-            .Write(files_);
+        ViewFiles().Write(files_);
         ASSERT_TRUE(ConfigManager::SharedConfigManager()->LoadConfig());
         ASSERT_TRUE(UserInfo::SharedUserInfo()->Initialize());
         // The per-frame update that ticks the machines, as the launch starts it.
         GlobalSchedule::Start(0.0f, 0.0f);
-        // The play screen is up before its views are built.
-        engine::Director::getInstance()->runWithScene(engine::Scene::create());
+        // The play screen is up before its views are built; their delayed calls run on it.
+        engine::Director::getInstance()->runWithScene(GameScreen::Create(5));
         harness_.step(1);
         pet_ = RuntimeInfo::SharedRoleCollection()->game_roles()[1];
         RuntimeInfo::SharedRoleCollection()->cur_game_role_ = pet_;
@@ -74,7 +83,8 @@ protected:
     // The views' log lines about the play states, in order.
     static std::vector<std::string> StateLines() {
         std::vector<std::string> lines;
-        for (const std::string &line : GameLines("::game_state_")) lines.push_back(line);
+        for (const engine::LogEntry &entry : engine::Log::entries())
+            if (IsStateLine(entry.text)) lines.push_back(entry.text);
         return lines;
     }
     static RuntimeInfo *hub() { return RuntimeInfo::SharedRuntimeInfo(); }
@@ -114,9 +124,9 @@ TEST_F(PlayViewsTest, TheWorldTheToolMenuAndTheRoomStageHandleAStateInRegistrati
         << "the world sent the pet before the probe ran, the views after";
     EXPECT_EQ(StateLines(), std::vector<std::string>({
                                 "GameMenu::game_state_exit 2",
-                                "GameContent::game_state_exit 2",
+                                "GameContent::game_role_coming_exit",
                                 "GameMenu::game_state_enter 3",
-                                "GameContent::game_state_enter 3",
+                                "GameContent::interactive_enter",
                             }));
 
     menu->Dispose();

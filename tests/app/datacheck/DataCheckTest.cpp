@@ -63,7 +63,7 @@ const BrokenCopy kBrokenCopies[] = {
     {"a load list", "data/StaticView.json", "\"Load\": \"{11,12,26}\"", "\"Load\": \"{11,12,26,9999}\"",
      "StaticView row 5 column Load: no LoadRes row 9999"},
     {"a file a row names", "ui/bg640x960/bg_home.png", "", "",
-     "LoadRes row 9 column File: no file bg_home.png"},
+     "LoadRes row 31 column File: no file bg_home.png"},
     {"an armature name", "data/Ani.json", "\"AniFileName\": \"ani_shuzi\", \"AniName\": \"idle\"",
      "\"AniFileName\": \"ani_shuzz\", \"AniName\": \"idle\"",
      "Ani row 400 column AniFileName: no armature ani_shuzz in ani/tools.json"},

@@ -142,3 +142,7 @@ void FrameMenuView::GetOneJigsawForCompetition() {
 void FrameMenuView::EnterPhotographyBtn() {
     engine::Log::debug(kGameLogTag, "FrameMenuView::EnterPhotographyBtn");
 }
+
+void FrameMenuView::EnterCoinTips() {
+    engine::Log::debug(kGameLogTag, "FrameMenuView::EnterCoinTips");
+}

@@ -72,6 +72,7 @@ public:
     void showBoxGiftBtns();
     void GetOneJigsawForCompetition();
     void EnterPhotographyBtn();
+    void EnterCoinTips();
 
 private:
     engine::Node *root_ = nullptr;
