@@ -11,6 +11,21 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 
+bool CloseUnlockPanel(engine::Harness &harness) {
+    View *view = ViewManager::SharedLayoutManager()->GetLayout(kViewShop);
+    engine::Node *root = view ? view->ui() : nullptr;
+    engine::Node *panel = root ? root->getChildByName("Panel_unlock") : nullptr;
+    engine::Node *icon = panel ? panel->getChildByName("Image_icon") : nullptr;
+    if (!icon || !panel->isVisible()) {
+        ADD_FAILURE() << "no unlock celebration shows";
+        return false;
+    }
+    const engine::Size &size = icon->getContentSize();
+    harness.tap(icon->convertToWorldSpace(engine::Vec2(size.width / 2.0f, size.height / 2.0f)));
+    harness.advance(1.0);
+    return true;
+}
+
 namespace {
 
 std::string Node(const std::string &type, const std::string &name, const std::string &keys,

@@ -18,6 +18,9 @@ std::string MsgBoxLayout();
 // False, with a test failure, when the box is not live, the button is not visible or the box does
 // not hide within 3 s.
 bool PressMsgBoxButton(engine::Harness &harness, const std::string &button);
+// Taps the icon of the live unlock celebration, then lets the close's fade and a burst's wait run
+// out. False (a test failure) when the celebration does not show.
+bool CloseUnlockPanel(engine::Harness &harness);
 
 // Builds view 8 when it is not live, puts it on the running scene as a screen does (until screens
 // open their views) and opens it: hidden, its buttons working.

@@ -27,6 +27,32 @@ std::string ViewFiles::DefaultLayout(int view_id) {
                 "ignoreSize": true })");
         case 16:
             return RoomStageLayout();
+        case 9:
+            return Panel(
+                R"({ "type": "Layout", "name": "Panel_shadow", "size": [640, 960], "visible": false },
+                { "type": "Layout", "name": "Panel_bg", "size": [640, 960], "children": [
+                { "type": "ImageView", "name": "Image_bg", "position": [320, 480], "anchor": [0.5, 0.5],
+                  "size": [600, 860] },
+                { "type": "Layout", "name": "Panel_photo", "size": [640, 960], "children": [
+                  { "type": "Button", "name": "Button_close", "position": [560, 880], "size": [60, 60] },
+                  { "type": "Button", "name": "Button_email", "position": [200, 120], "size": [160, 70] },
+                  { "type": "Button", "name": "Button_photo", "position": [440, 120], "size": [160, 70] },
+                  { "type": "Layout", "name": "Panel_draw", "position": [80, 200], "size": [480, 640] } ] } ] })");
+        case 10:
+            return Panel(R"({ "type": "Layout", "name": "Panel_unlock", "size": [640, 960], "visible": false,
+                "children": [
+                { "type": "Particle", "name": "Particle_back", "file": "particles/test_loop.plist",
+                  "position": [320, 480] },
+                { "type": "ImageView", "name": "Image_icon", "position": [320, 480], "anchor": [0.5, 0.5],
+                  "touchEnabled": true },
+                { "type": "Particle", "name": "Particle_front", "file": "particles/test_loop.plist",
+                  "position": [320, 480] },
+                { "type": "ImageView", "name": "Image_title", "position": [320, 700] } ] },
+                { "type": "Particle", "name": "Particle_unlock", "file": "particles/test_burst.plist",
+                  "visible": false })");
+        case 12:
+            return Panel(R"({ "type": "Layout", "name": "Panel_bg", "size": [640, 960], "visible": false,
+                "children": [ { "type": "Layout", "name": "Panel_pos", "position": [320, 520] } ] })");
         default:
             return Panel();
     }
@@ -82,6 +108,17 @@ ViewFiles &ViewFiles::WithoutLayout(int view_id) {
 }
 
 void ViewFiles::Write(const FixtureFiles &files) const {
+    // The particle files the default layouts and the reward pop-up name.
+    const std::string loop = R"({"format": "particle", "duration": -1, "life": 0.5, "maxParticles": 4})";
+    const std::string burst = R"({"format": "particle", "duration": 0.5, "life": 0.5, "maxParticles": 4})";
+    files.Write("particles/test_loop.plist", loop);
+    files.Write("particles/test_burst.plist", burst);
+    files.Write("particles/shop_get/effect_huodedaoju_star2.plist", loop);
+    files.Write("particles/unlock/effect_jiesuo2.plist", burst);
+    // The economy manager's reward art: the coins on an image, in both languages.
+    files.Write("common/Ani_glob.csb", Panel(R"(
+        { "type": "ImageView", "name": "Image_1", "children": [ { "type": "Text", "name": "coin" } ] },
+        { "type": "ImageView", "name": "Image_1_cn", "children": [ { "type": "Text", "name": "coin" } ] })"));
     std::string views = "[";
     std::map<int, std::string> load_res = load_res_;
     for (int id = 1; id <= 18; ++id) {

@@ -1,7 +1,8 @@
 #pragma once
 // The view table for a test: a row for every view id 1 to 18 whose "Edit" load resource (a type-3
 // row of the load-resource table) names a layout "ui/view<id>.json", and that layout: an empty root
-// panel with a 60 fps timeline unless the test gives its own. Background and further load lists and
+// panel with a 60 fps timeline unless the test gives its own (the unlock panel and the reward
+// pop-up get their widgets, with small particle files; so does the photo panel). Background and further load lists and
 // other load-resource rows can be added; Write puts both tables and the layouts under the files'
 // root, replacing the empty tables WriteGameData left.
 #include <map>

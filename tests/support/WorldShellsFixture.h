@@ -21,6 +21,11 @@
 #include "Implementary/Screen/ViewManager.h"
 #include "Shared/Tools/GlobalSchedule.h"
 #include "engine/core/Director.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/ui/Helper.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextBMFont.h"
 #include "support/GameFixture.h"
 #include "support/MsgBoxFixture.h"
 #include "support/ViewFiles.h"
@@ -54,6 +59,12 @@ protected:
         frame_menu_ = Register<FrameMenuView>(FrameMenuView::kViewId);
         shop_ = Register<ShopView>(ShopView::kViewId);
         reward_ = Register<RewardView>(RewardView::kViewId);
+        // The celebration and the pop-up play on the screen, as the screens open them.
+        for (EViewId id : {kViewShop, kViewReward}) {
+            View *view = ViewManager::SharedLayoutManager()->GetLayout(id);
+            screen_->addChild(view->ui(), view->zorder());
+            view->logic()->RefreshData();
+        }
         tool_menu_ = Register<GameMenu>(GameMenu::kViewId);
         // The pet is chosen before the room stage builds on it.
         pet_ = RuntimeInfo::SharedRoleCollection()->game_roles().at(0);
@@ -65,6 +76,32 @@ protected:
     static T *Register(int view_id) {
         View *view = ViewManager::SharedLayoutManager()->AddLayout(static_cast<EViewId>(view_id));
         return view ? view->logic_cast<T>() : nullptr;
+    }
+
+    // The image the unlock panel shows; "" while the panel is hidden.
+    std::string UnlockIcon() const {
+        engine::Node *panel = harness_.find("Panel_unlock");
+        auto *icon = dynamic_cast<engine::ui::ImageView *>(harness_.find("Panel_unlock/Image_icon"));
+        if (!panel || !panel->isVisible() || !icon) return "";
+        return icon->getRenderFile().file;
+    }
+    // Taps the shown icon, then lets the close's fade and a burst's wait run out.
+    void CloseUnlock() { CloseUnlockPanel(harness_); }
+    // Where the unlock burst stands in the world, once it has played.
+    bool BurstPlayed(engine::Vec2 *world) const {
+        engine::Node *burst = harness_.find("Particle_unlock");
+        if (!burst || !burst->isVisible()) return false;
+        *world = burst->getParent()->convertToWorldSpace(burst->getPosition());
+        return true;
+    }
+    // The coins on the reward pop-up's image; "" while no reward shows.
+    std::string RewardCoins() const {
+        engine::Node *pos = harness_.find("Panel_pos");
+        if (!reward_ || !reward_->IsRewardShow() || !pos) return "";
+        engine::Node *label = engine::ui::Helper::seekNodeByName(pos, "coin");
+        if (auto *bmf = dynamic_cast<engine::ui::TextBMFont *>(label)) return bmf->getString();
+        if (auto *text = dynamic_cast<engine::ui::Text *>(label)) return text->getString();
+        return "?";
     }
 
     static size_t Count(const std::string &text) { return GameLines(text).size(); }

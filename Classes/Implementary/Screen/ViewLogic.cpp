@@ -134,6 +134,15 @@ void ViewLogic::DelayCall(float seconds, const Callback &function) {
         }));
 }
 
+ViewLogic::Callback ViewLogic::Chain(const Callback &first, const Callback &second) {
+    if (!first) return second;
+    if (!second) return first;
+    return [first, second]() {
+        first();
+        second();
+    };
+}
+
 void ViewLogic::AddButton(engine::ui::Widget *widget, const Callback &before, const Callback &after,
                           bool lock, int sound) {
     if (!widget) {

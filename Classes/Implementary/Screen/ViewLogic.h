@@ -69,6 +69,8 @@ public:
     // The view is being released: pending delayed calls do nothing from now on, and the pending
     // enter callback lets go of its target (which may be this logic itself).
     void ClearLiveness();
+    // One callback running first, then second; an empty one is left out.
+    static Callback Chain(const Callback &first, const Callback &second);
 
     // Buttons: press squashes to 1.1 x, release plays the sound (-1 none), takes the input lock when
     // asked, runs the first callback, squashes back in 0.5 s, then the last callback and the unlock.

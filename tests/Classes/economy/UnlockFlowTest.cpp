@@ -28,6 +28,10 @@ const char *const kShopRows = R"([
   {"ClassID": 34, "ObjectType": 5, "ObjectID": 2, "UnlockType": 1, "LimitType": 1, "EconomyID": 0},
   {"ClassID": 35, "ObjectType": 5, "ObjectID": 3, "UnlockType": 0, "LimitType": 1, "EconomyID": 64}
 ])";
+const char *const kResRows = R"([
+  {"ID": 705, "Name": "icon 30", "Res": "icon30.png", "TextureResType": 0, "Data": "{}", "Res_cn": "icon30.png"},
+  {"ID": 707, "Name": "icon 33", "Res": "icon33.png", "TextureResType": 0, "Data": "{}", "Res_cn": "icon33.png"}
+])";
 const char *const kEconomyRows = R"([
   {"ClassID": 60, "Type": 3, "ConsumeCoin": 100}, {"ClassID": 61, "Type": 3, "ConsumeCoin": 100},
   {"ClassID": 62, "Type": 3}, {"ClassID": 63, "Type": 5}, {"ClassID": 64, "Type": 5}
@@ -43,6 +47,7 @@ class UnlockFlowTest : public WorldShellsFixture {
 protected:
     void SetUp() override {
         files_.Write(FixtureFiles::TableFile(15), kShopRows);
+        files_.Write(FixtureFiles::TableFile(2), kResRows);
         files_.Write(FixtureFiles::TableFile(19), kEconomyRows);
         files_.Write(FixtureFiles::TableFile(17), TextRows(kTexts));
     }
@@ -103,13 +108,16 @@ TEST_F(UnlockFlowTest, CoinsWithAnIconAreCountedAtTheConfirmAndPaidOnlyWhenTheyC
         EXPECT_EQ(Entry(60)->unlocked(), c.unlocked);
         EXPECT_EQ(economy()->coins(), c.coins_after);
         if (c.unlocked) {
-            EXPECT_EQ(done_, 1);
             EXPECT_EQ(SavedCoins(), c.coins_after) << "the frame menu saves the coins it shows";
             EXPECT_EQ(SavedUnlocks(), "{60}") << "unlocked for good";
-            EXPECT_EQ(shop_->unlocked_items(), std::vector<int>({30}))
-                << "the celebration of an item with an icon";
-            ASSERT_EQ(shop_->burst_points().size(), 1u);
-            EXPECT_EQ(shop_->burst_points()[0], kFrom);
+            EXPECT_EQ(UnlockIcon(), "icon30.png") << "the celebration of an item with an icon";
+            EXPECT_EQ(done_, 0) << "only once the celebration is over";
+            CloseUnlock();
+            EXPECT_EQ(done_, 1);
+            engine::Vec2 burst;
+            ASSERT_TRUE(BurstPlayed(&burst));
+            EXPECT_NEAR(burst.x, kFrom.x, 0.01f);
+            EXPECT_NEAR(burst.y, kFrom.y, 0.01f);
             EXPECT_FALSE(MsgBoxShown());
         } else {
             EXPECT_EQ(done_, 0);
@@ -118,7 +126,7 @@ TEST_F(UnlockFlowTest, CoinsWithAnIconAreCountedAtTheConfirmAndPaidOnlyWhenTheyC
             EXPECT_EQ(cancelled_, 0) << "only once the box is closed";
             ASSERT_TRUE(PressMsgBoxButton(harness_, "Image_ok"));
             EXPECT_EQ(cancelled_, 1);
-            EXPECT_TRUE(shop_->unlocked_items().empty());
+            EXPECT_EQ(UnlockIcon(), "");
         }
     }
 }
@@ -143,8 +151,9 @@ TEST_F(UnlockFlowTest, CoinsWithoutAnIconAskYesOrNoWhenTheyCoverThePriceAndSayNo
     EXPECT_TRUE(Entry(61)->unlocked());
     EXPECT_EQ(economy()->coins(), 60);
     EXPECT_EQ(done_, 1);
-    EXPECT_TRUE(shop_->unlocked_items().empty()) << "no icon, no celebration";
-    EXPECT_TRUE(shop_->burst_points().empty()) << "no point, no burst";
+    EXPECT_EQ(UnlockIcon(), "") << "no icon, no celebration";
+    engine::Vec2 burst;
+    EXPECT_FALSE(BurstPlayed(&burst)) << "no point, no burst";
     EXPECT_EQ(SavedUnlocks(), "{}") << "unlocked for this run only";
 
     EXPECT_TRUE(Unlock(31)) << "already unlocked";
@@ -173,6 +182,8 @@ TEST_F(UnlockFlowTest, AVideoTheHostPlaysUnlocksForOneUseWhenTheHostReportsItWat
     harness_.step(5);
     EXPECT_EQ(done_, 0) << "the completion waits 0.1 s on the running screen";
     harness_.step(1);
+    EXPECT_EQ(done_, 0) << "then the burst at the unlocked object plays for 0.5 s";
+    harness_.advance(0.5);
     EXPECT_EQ(done_, 1);
     EXPECT_FALSE(Entry(62)->unlocked()) << "unlocked for one use: the next use asks again";
     EXPECT_EQ(economy()->coins(), 100);
@@ -224,10 +235,11 @@ TEST_F(UnlockFlowTest, AMiniGameOfferedUnlocksOnAWinAndCancelsOtherwise) {
     harness_.step(2);
     MiniGTools::getInstance()->returnGameMainScene(1);
     harness_.step(2);
-    EXPECT_EQ(done_, 1);
     EXPECT_TRUE(Entry(63)->unlocked());
     EXPECT_EQ(SavedUnlocks(), "{63}");
-    EXPECT_EQ(shop_->unlocked_items(), std::vector<int>({33}));
+    EXPECT_EQ(UnlockIcon(), "icon33.png");
+    CloseUnlock();
+    EXPECT_EQ(done_, 1);
 }
 
 }  // namespace

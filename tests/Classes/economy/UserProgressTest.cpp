@@ -32,7 +32,12 @@ const char *const kMissionRows = R"([
   {"ClassID": 6, "ProcessId": 3, "Parm": "{40,1}", "CoolDown": 60, "RandomId": 5, "EconomyId": 0}
 ])";
 const char *const kShopRows = R"([
-  {"ClassID": 40, "ObjectType": 3, "ObjectID": 1, "UnlockType": 1, "LimitType": 1, "EconomyID": 50}
+  {"ClassID": 40, "ObjectType": 3, "ObjectID": 1, "UnlockType": 1, "LimitType": 1, "EconomyID": 50},
+  {"ClassID": 78, "ObjectType": 4, "ObjectID": 1, "UnlockType": 1, "LimitType": 1, "EconomyID": 0, "IconTexID": 900}
+])";
+// The jigsaw piece's icon.
+const char *const kResRows = R"([
+  {"ID": 900, "Name": "piece", "Res": "piece.png", "TextureResType": 0, "Data": "{}", "Res_cn": "piece.png"}
 ])";
 // Entry 1 never prefers a locked need; entry 6 wins a jigsaw piece with every pass.
 const char *const kRandomRows = R"([
@@ -48,6 +53,7 @@ protected:
         files_.Write(FixtureFiles::TableFile(9), kPropRows);
         files_.Write(FixtureFiles::TableFile(13), kGoodRows);
         files_.Write(FixtureFiles::TableFile(15), kShopRows);
+        files_.Write(FixtureFiles::TableFile(2), kResRows);
         files_.Write(FixtureFiles::TableFile(19),
                      "[{\"ClassID\": 50, \"Type\": 3, \"ConsumeCoin\": 10}, " + pass_entry + "]");
         files_.Write(FixtureFiles::TableFile(20), kRandomRows);
@@ -172,14 +178,20 @@ TEST_F(UserProgressTest, AFullBarRunsThePassPaysAndSavesTheCoinsAndGivesTheInput
     EXPECT_EQ(Count("GameScreen::LockUi"), 0u);
 
     EXPECT_TRUE(manager()->AddUserProgress(30, from));
+    EXPECT_EQ(RewardCoins(), "50") << "the pass's coins pop up";
+    EXPECT_TRUE(manager()->pass_running());
+    harness_.pressBack();
+    EXPECT_FALSE(engine::ui::Helper::seekNodeByName(msg_box_->editor_root(), "Panel_bg")->isVisible())
+        << "the back key does nothing while the coins show";
+    harness_.advance(3.5);
+    EXPECT_EQ(RewardCoins(), "");
     EXPECT_FALSE(manager()->pass_running());
     EXPECT_EQ(economy()->user_progress(), 20) << "the bar dropped by 100";
     EXPECT_EQ(economy()->bar_progress(), 20);
     EXPECT_EQ(economy()->coins(), 150);
     EXPECT_EQ(SavedCoins(), 150);
-    EXPECT_EQ(reward_->rewards(), std::vector<int>({50}));
     EXPECT_EQ(UserInfo::SharedUserInfo()->jigsaw_clip_num(), 1);
-    EXPECT_EQ(shop_->unlocked_items(), std::vector<int>({FrameMenuView::kJigsawShopItem}));
+    EXPECT_EQ(UnlockIcon(), "piece.png") << "the jigsaw piece is celebrated";
 
     const int lock = LineOf("GameScreen::LockUi true");
     const int need_end = LineOf("GameContent::EnterRolePass");
@@ -206,7 +218,7 @@ TEST_F(UserProgressTest, APassWhoseRewardPaysNothingStillEndsAndGivesTheInputBac
     Launch();
     EXPECT_TRUE(manager()->AddUserProgress(100, engine::Vec2::ZERO));
     EXPECT_FALSE(manager()->pass_running());
-    EXPECT_TRUE(reward_->rewards().empty());
+    EXPECT_EQ(RewardCoins(), "") << "nothing to show";
     EXPECT_EQ(economy()->coins(), 100);
     EXPECT_FALSE(screen_->IsUiLock());
     EXPECT_TRUE(manager()->AddUserProgress(10, engine::Vec2::ZERO)) << "progress counts again";
@@ -219,7 +231,8 @@ TEST_F(UserProgressTest, AMetNeedThatFillsTheBarRunsThePassAndTheNeedCycleGoesOn
     const EGameMissionType need = static_cast<EGameMissionType>(needs()->cur_need());
     EXPECT_TRUE(needs()->NeedItemEnd(
         need, []() { return true; }, false));
-    EXPECT_EQ(reward_->rewards(), std::vector<int>({50})) << "the pass ran";
+    EXPECT_EQ(RewardCoins(), "50") << "the pass ran";
+    harness_.advance(3.5);
     EXPECT_EQ(economy()->user_progress(), 0);
     EXPECT_FALSE(screen_->IsUiLock());
     for (int second = 0; second < 8; ++second) {

@@ -188,7 +188,7 @@ TEST_F(LockedGoods, ALockedGoodRefusesEveryTouchStartsTheUnlockAndShowsItsBadge)
     EXPECT_EQ(State(ball), GameNegativeObject::kStateActive) << "no throw";
     ASSERT_TRUE(msg_box_->is_show_btn_unlock_coin()) << "the coin offer";
     ASSERT_TRUE(PressMsgBoxButton(harness_, "Image_unlock_coin"));
-    harness_.advance(1.0);
+    ASSERT_TRUE(CloseUnlockPanel(harness_)) << "the ball's icon is celebrated";
     EXPECT_FALSE(ball->lock_node()->isVisible());
 }
 

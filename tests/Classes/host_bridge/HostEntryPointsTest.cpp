@@ -19,6 +19,12 @@ class HostEntryPointsTest : public WorldShellsFixture {
 protected:
     void LaunchWithCoins(int coins) {
         engine::UserDefault::getInstance()->setIntegerForKey(FixtureFiles::RecordKey(kRecordCoins), coins);
+        // The gift's shop item and its icon.
+        files_.Write(FixtureFiles::TableFile(15),
+                     R"([{"ClassID": 91, "ObjectType": 4, "ObjectID": 1, "UnlockType": 1, "LimitType": 1,
+                          "EconomyID": 0, "IconTexID": 900}])");
+        files_.Write(FixtureFiles::TableFile(2), R"([{"ID": 900, "Name": "gift", "Res": "gift.png",
+                          "TextureResType": 0, "Data": "{}", "Res_cn": "gift.png"}])");
         Launch();
         PlatformInterface::SharedPlatformInterface();
         launch_checks_ = FailedChecks();
@@ -42,11 +48,13 @@ TEST_F(HostEntryPointsTest, AGiftAddsCappedCoinsShowsThemAndCelebratesTheGiftIte
     EXPECT_EQ(economy()->coins(), 99999);
     EXPECT_EQ(SavedCoins(), 99999);
     EXPECT_EQ(frame_menu_->shown_coins(), 99999);
-    EXPECT_EQ(shop_->unlocked_items(), std::vector<int>{PlatformInterface::kGiftShopItem});
+    EXPECT_EQ(UnlockIcon(), "gift.png");
 
-    // Zero still runs the three steps.
+    // Zero still runs the three steps; one tap closes both.
     Gift({HostValue::ofInt(0)});
-    EXPECT_EQ(shop_->unlocked_items().size(), 2u);
+    EXPECT_EQ(UnlockIcon(), "gift.png");
+    CloseUnlock();
+    EXPECT_EQ(UnlockIcon(), "");
 }
 
 TEST_F(HostEntryPointsTest, AGiftWithoutTheViewsOnlyAddsTheCoins) {
@@ -67,7 +75,7 @@ TEST_F(HostEntryPointsTest, ARefusedOrMalformedGiftChangesNothing) {
         Gift(args);
         EXPECT_EQ(economy()->coins(), 100);
         EXPECT_EQ(frame_menu_->shown_coins(), 0);
-        EXPECT_TRUE(shop_->unlocked_items().empty());
+        EXPECT_EQ(UnlockIcon(), "");
     }
     // Only the negative amount is a failed check, the others are logged as ignored.
     EXPECT_EQ(NewFailedChecks(), 1u);

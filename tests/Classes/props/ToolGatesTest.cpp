@@ -5,8 +5,8 @@
 #include "Implementary/Screen/Msgbox/MsgBoxView.h"
 #include "Implementary/Screen/Play/ShopView.h"
 #include "PropWorldFixture.h"
-#include "support/MsgBoxFixture.h"
 #include "engine/actions/ActionInstant.h"
+#include "support/MsgBoxFixture.h"
 
 namespace props_test {
 namespace {
@@ -65,6 +65,8 @@ TEST_F(ToolGates, AVisibleLockBadgeTurnsTouchesIntoTheUnlockFlowUntilItIsPaid) {
     ASSERT_TRUE(MsgBoxShown()) << "the coin offer";
     ASSERT_TRUE(PressMsgBoxButton(harness_, "Image_yes"));
     harness_.step(2);
+    EXPECT_TRUE(badge->isVisible()) << "the burst at the comb plays for 0.5 s first";
+    harness_.advance(0.5);
     EXPECT_FALSE(badge->isVisible());
 
     harness_.touchDown(Grip(comb_));

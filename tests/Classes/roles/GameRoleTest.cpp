@@ -246,6 +246,7 @@ TEST_F(RolePassTest, AFullBarWhosePassIsCutByAToysReactionStillGivesTheInputBack
     ASSERT_TRUE(manager->AddUserProgress(95, engine::Vec2::ZERO));
     manager->AddUserProgressForGood(kGoodPhonograph);
     EXPECT_TRUE(manager->pass_running());
+    harness_.advance(3.5);  // the pass's coins pop up and bounce away first
     EXPECT_EQ(Animation(), "pass");
     // The next good's credit comes in while the pass plays: its reaction 14 cuts the pass short.
     manager->AddUserProgressForGood(kGoodBall);

@@ -194,7 +194,10 @@ TEST_F(ScreensTest, TheBackKeyFollowsItsRulesOnEachScreen) {
         const std::string setting = c.setting;
         if (setting == "selection under way")
             views()->logic_cast<GameSelectView>(kViewGameSelect)->set_selection_started(true);
-        if (setting == "photo panel shown") views()->logic_cast<SnapshotView>(kViewSnapshot)->set_shown(true);
+        if (setting == "photo panel shown") {
+            views()->logic_cast<SnapshotView>(kViewSnapshot)->ShowSnapshotWithAction();
+            harness_.advance(0.5);
+        }
         harness_.host().clearCalls();
         RuntimeInfo::SharedRuntimeInfo()->set_is_loading(false);
         harness_.pressBack();
@@ -202,7 +205,11 @@ TEST_F(ScreensTest, TheBackKeyFollowsItsRulesOnEachScreen) {
         EXPECT_EQ(harness_.host().countCalls("ExitAD"), what == "exit advertisement" ? 1u : 0u);
         EXPECT_EQ(RuntimeInfo::SharedRuntimeInfo()->is_loading(), what == "home page");
         SnapshotView *snapshot = views()->logic_cast<SnapshotView>(kViewSnapshot);
-        EXPECT_EQ(snapshot && snapshot->hides() > 0, what == "snapshot hidden");
+        if (setting == "photo panel shown") {
+            ASSERT_TRUE(snapshot->IsShowSnapShot()) << "the panel shrinks away first";
+            harness_.advance(0.6);
+        }
+        EXPECT_EQ(setting == "photo panel shown" && !snapshot->IsShowSnapShot(), what == "snapshot hidden");
         View *box = views()->GetLayout(kViewMsgBox);
         engine::Node *panel = engine::ui::Helper::seekNodeByName(box->ui(), "Panel_bg");
         EXPECT_EQ(panel && panel->isVisible(), what == "yes/no box");

@@ -11,3 +11,11 @@ void GameSelectView::onGameSelectHandle(const EGameRoleType &type) {
 void GameSelectView::HandleUnlock(const int &shop_item) {
     engine::Log::debug(kGameLogTag, "GameSelectView::HandleUnlock %d", shop_item);
 }
+
+void GameSelectView::SetUiVisible(bool visible) {
+    engine::Log::debug(kGameLogTag, "GameSelectView::SetUiVisible %s", visible ? "true" : "false");
+}
+
+void GameSelectView::RefreshRoleSelect() {
+    engine::Log::debug(kGameLogTag, "GameSelectView::RefreshRoleSelect");
+}

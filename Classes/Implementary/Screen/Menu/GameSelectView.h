@@ -22,6 +22,11 @@ public:
     bool selection_started() const { return selection_started_; }
     void set_selection_started(bool started) { selection_started_ = started; }
 
+    // Hides the arrows, price tag, gift box and promotion for a picture, and shows them again.
+    void SetUiVisible(bool visible);
+    // Shows the chosen pet's controls as they were.
+    void RefreshRoleSelect();
+
 private:
     EGameRoleType last_selected_ = kGameRoleNone;
     bool selection_started_ = false;

@@ -1,15 +1,16 @@
 #pragma once
-// The reward pop-up (view 12): a coin reward's image with its effects. A shell so far: it writes
-// what it is asked to the game log, keeps the coins it showed and runs the done callback at once.
+// The reward pop-up (view 12): a coin reward's image with two particle effects, bouncing away after
+// 3 s; the back key does nothing while it shows.
 #include <functional>
-#include <vector>
 
 #include "Implementary/Screen/ViewLogic.h"
+#include "engine/base/Vec2.h"
 
 namespace engine {
 namespace ui {
 class ImageView;
-}
+class Layout;
+}  // namespace ui
 }  // namespace engine
 
 class RewardView : public ViewLogic {
@@ -19,15 +20,22 @@ public:
 
     explicit RewardView(EViewId id) : ViewLogic(id) {}
 
-    // The image may be null when the reward art is missing.
-    void EnterReward(int coins, engine::ui::ImageView *image, const Callback &done);
-    // Whether the pop-up shows (the back key reads it); the shell only carries it.
-    bool IsRewardShow() const { return shown_; }
-    void set_shown(bool shown) { shown_ = shown; }
+    void InitView(engine::Node *root) override;
+    void RefreshData() override { HideReward(); }
 
-    const std::vector<int> &rewards() const { return rewards_; }
+    // The coins are not read. A null image still shows the effects and runs done, once the pop-up
+    // has gone; a reward coming while one shows keeps the earlier done, which the close runs first.
+    void EnterReward(int coins, engine::ui::ImageView *image, Callback done);
+    void ExitReward(Callback unused);
+    bool IsRewardShow() const;
+    void ShowReward();
+    void HideReward();
 
 private:
-    std::vector<int> rewards_;
-    bool shown_ = false;
+    engine::ui::Layout *reward_bg_ = nullptr;
+    engine::ui::Layout *reward_pos_ = nullptr;
+    // The holder's layout scale: its bounce ends at zero, so each reward starts from this.
+    engine::Vec2 pos_scale_{1.0f, 1.0f};
+    // The done callbacks of the rewards the current bounce ends, oldest first.
+    Callback pending_done_;
 };
