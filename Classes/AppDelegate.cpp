@@ -92,6 +92,7 @@ void AppDelegate::applicationWillEnterForeground() {
     if (!PlatformInterface::SharedPlatformInterface()->HasIconAD()) {
         FrameMenuView *menu =
             ViewManager::SharedLayoutManager()->logic_cast<FrameMenuView>(FrameMenuView::kViewId);
+        // The button bound to "Image_gift".
         if (menu) menu->HideGiftBtn();
     }
     engine::Log::debug(kGameLogTag, "----c++-----applicationWillEnterForeground");

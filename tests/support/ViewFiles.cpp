@@ -1,5 +1,6 @@
 #include "support/ViewFiles.h"
 
+#include "support/FrameMenuLayout.h"
 #include "support/MsgBoxFixture.h"
 
 std::string ViewFiles::Panel(const std::string &children, const std::string &animations, int duration) {
@@ -138,10 +139,14 @@ void ViewFiles::Write(const FixtureFiles &files) const {
         if (row.layout_written) {
             auto layout = layouts_.find(id);
             // The message box has its real layout unless the test gives another.
-            const std::string fallback = id == 8 ? MsgBoxLayout() : DefaultLayout(id);
+            // The message box and the frame menu have their real layouts unless the test gives another.
+            const std::string fallback = id == 8   ? MsgBoxLayout()
+                                         : id == 7 ? FrameMenuLayout()
+                                                   : DefaultLayout(id);
             files.Write(LayoutFile(id), layout == layouts_.end() ? fallback : layout->second);
         }
     }
+    WriteFrameMenuFiles(files);
     files.Write(FixtureFiles::TableFile(6), views + "\n]\n");
     // What the room stage's layout names.
     files.Write("ani/room_stage.json", kRoomStageArmatures);

@@ -57,6 +57,8 @@ protected:
         View *lock = ViewManager::SharedLayoutManager()->AddLayout(kViewGameLock);
         screen_->addChild(lock->ui(), lock->zorder());
         frame_menu_ = Register<FrameMenuView>(FrameMenuView::kViewId);
+        // On the screen, so its flights and fades play.
+        if (frame_menu_) screen_->addChild(frame_menu_->root(), ViewManager::ViewZOrder(kViewFrameMenu));
         shop_ = Register<ShopView>(ShopView::kViewId);
         reward_ = Register<RewardView>(RewardView::kViewId);
         // The celebration and the pop-up play on the screen, as the screens open them.

@@ -122,16 +122,22 @@ void ViewLogic::Exit(engine::Ref *target, engine::SEL_CallFunc selector) {
 void ViewLogic::DelayCall(float seconds, const Callback &function) {
     engine::Node *world = current_scene_world();
     if (!world || !function) return;
+    const Callback guarded = Guarded(function);
+    ActionCollection::SharedActionCollection()->DelayTimeFunc(world, seconds,
+                                                              engine::CallFunc::create(guarded));
+}
+
+ViewLogic::Callback ViewLogic::Guarded(const Callback &function) {
+    if (!function) return Callback();
     std::shared_ptr<bool> alive = alive_;
     ViewLogic *logic = this;
-    ActionCollection::SharedActionCollection()->DelayTimeFunc(
-        world, seconds, engine::CallFunc::create([alive, logic, function]() {
-            if (!*alive) return;
-            // The function may remove this very view: keep the logic until it returns.
-            logic->retain();
-            function();
-            logic->release();
-        }));
+    return [alive, logic, function]() {
+        if (!*alive) return;
+        // The function may remove this very view: keep the logic until it returns.
+        logic->retain();
+        function();
+        logic->release();
+    };
 }
 
 ViewLogic::Callback ViewLogic::Chain(const Callback &first, const Callback &second) {

@@ -66,6 +66,9 @@ public:
     // Runs the function after the seconds on the running screen, unless this view has been released
     // by then. The logic stays alive while the function runs, even when it removes its own view.
     void DelayCall(float seconds, const Callback &function);
+    // The function made safe for callbacks that may come after this view has been released (skeleton
+    // listeners, host and message-box answers): from then on it does nothing. Empty stays empty.
+    Callback Guarded(const Callback &function);
     // The view is being released: pending delayed calls do nothing from now on, and the pending
     // enter callback lets go of its target (which may be this logic itself).
     void ClearLiveness();

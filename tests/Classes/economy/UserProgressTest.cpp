@@ -12,6 +12,7 @@
 #include "Implementary/GameObject/Mission/NeedsCollection.h"
 #include "engine/base/Log.h"
 #include "engine/platform/UserDefault.h"
+#include "support/FrameMenuLayout.h"
 #include "support/WorldShellsFixture.h"
 
 namespace {
@@ -125,7 +126,7 @@ TEST_F(UserProgressTest, EachKeyEarnsOncePerHourAndSharedKeysCoolDownTogether) {
         EXPECT_EQ(Earned(c.first), c.first_points);
         EXPECT_EQ(Earned(c.second), c.second_points);
     }
-    EXPECT_EQ(frame_menu_->last_from(), engine::Vec2(0.0f, 450.0f)) << "from above the pet's anchor";
+    EXPECT_EQ(LastProgressFlightFrom(), engine::Vec2(0.0f, 450.0f)) << "from above the pet's anchor";
 }
 
 TEST_F(UserProgressTest, AKeyEarnsAgainAfterExactlyAnHourOfFramesInAnyScreen) {
@@ -154,7 +155,7 @@ TEST_F(UserProgressTest, AMetNeedPays20FromTheBubbleAndSpendsItsItemsProgressFor
     const engine::Vec2 bubble(200.0f, 700.0f);
     EXPECT_TRUE(manager()->AddUserProgressForMission(static_cast<EGameMissionType>(5), bubble));
     EXPECT_EQ(economy()->bar_progress(), 20);
-    EXPECT_EQ(frame_menu_->last_from(), bubble);
+    EXPECT_EQ(LastProgressFlightFrom(), bubble);
     EXPECT_EQ(Earned(Prop(0)), 0) << "the need's item, prop 0";
     EXPECT_EQ(Earned(Good(0)), 10);
 }
@@ -178,6 +179,7 @@ TEST_F(UserProgressTest, AFullBarRunsThePassPaysAndSavesTheCoinsAndGivesTheInput
     EXPECT_EQ(Count("GameScreen::LockUi"), 0u);
 
     EXPECT_TRUE(manager()->AddUserProgress(30, from));
+<<<<<<< HEAD
     EXPECT_EQ(RewardCoins(), "50") << "the pass's coins pop up";
     EXPECT_TRUE(manager()->pass_running());
     harness_.pressBack();
@@ -185,6 +187,10 @@ TEST_F(UserProgressTest, AFullBarRunsThePassPaysAndSavesTheCoinsAndGivesTheInput
         << "the back key does nothing while the coins show";
     harness_.advance(3.5);
     EXPECT_EQ(RewardCoins(), "");
+=======
+    // The amounts fly to the bar before the pass plays.
+    harness_.advance(4.0);
+>>>>>>> aca9d28 (Frame menu: the real view with its button menu, coins, progress flights, room buttons, jigsaw panel, gift board, gift box and promotion; a small frame-menu layout for the world tests)
     EXPECT_FALSE(manager()->pass_running());
     EXPECT_EQ(economy()->user_progress(), 20) << "the bar dropped by 100";
     EXPECT_EQ(economy()->bar_progress(), 20);
@@ -217,6 +223,8 @@ TEST_F(UserProgressTest, APassWhoseRewardPaysNothingStillEndsAndGivesTheInputBac
     WriteTables(R"({"ClassID": 86, "Type": 5})");
     Launch();
     EXPECT_TRUE(manager()->AddUserProgress(100, engine::Vec2::ZERO));
+    // The amounts fly to the bar before the pass plays.
+    harness_.advance(4.0);
     EXPECT_FALSE(manager()->pass_running());
     EXPECT_EQ(RewardCoins(), "") << "nothing to show";
     EXPECT_EQ(economy()->coins(), 100);
@@ -231,8 +239,14 @@ TEST_F(UserProgressTest, AMetNeedThatFillsTheBarRunsThePassAndTheNeedCycleGoesOn
     const EGameMissionType need = static_cast<EGameMissionType>(needs()->cur_need());
     EXPECT_TRUE(needs()->NeedItemEnd(
         need, []() { return true; }, false));
+<<<<<<< HEAD
     EXPECT_EQ(RewardCoins(), "50") << "the pass ran";
     harness_.advance(3.5);
+=======
+    // The amounts fly to the bar before the pass plays.
+    harness_.advance(4.0);
+    EXPECT_EQ(reward_->rewards(), std::vector<int>({50})) << "the pass ran";
+>>>>>>> aca9d28 (Frame menu: the real view with its button menu, coins, progress flights, room buttons, jigsaw panel, gift board, gift box and promotion; a small frame-menu layout for the world tests)
     EXPECT_EQ(economy()->user_progress(), 0);
     EXPECT_FALSE(screen_->IsUiLock());
     for (int second = 0; second < 8; ++second) {

@@ -10,6 +10,7 @@
 #include "Implementary/GameObject/RuntimeInfo.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
+#include "support/FrameMenuLayout.h"
 #include "support/WorldShellsFixture.h"
 
 namespace {
@@ -146,7 +147,6 @@ TEST_F(NeedCycleTest, TheNeedsToolMeetsItFor20PointsAnotherToolOrAFailedCheckDoe
     EXPECT_FALSE(needs()->need_active());
     EXPECT_EQ(Count("GameContent::FulfilRoleNeed 0"), 1u);
     EXPECT_EQ(economy()->bar_progress(), 20);
-    EXPECT_EQ(frame_menu_->shown_progress(), 20);
     EXPECT_FALSE(Checking()) << "the met need's check is cancelled";
     EXPECT_FALSE(needs()->NeedItemEnd(
         need, []() { return true; }, false))
@@ -157,6 +157,7 @@ TEST_F(NeedCycleTest, TheNeedsToolMeetsItFor20PointsAnotherToolOrAFailedCheckDoe
     harness_.step(1);
     EXPECT_TRUE(needs()->need_active());
     EXPECT_EQ(economy()->bar_progress(), 20);
+    EXPECT_FLOAT_EQ(FrameMenuBarHeight(frame_menu_), 66.0f * 0.2f) << "the amount flew to the bar";
 }
 
 // Points that fill the bar run the pass, whose end shows the next need before the met need's report
@@ -169,6 +170,8 @@ TEST_F(NeedCycleTest, ANeedWhoseCreditFillsTheBarLeavesTheNextNeedsBubbleShown) 
     engine::Log::clear();
     EXPECT_TRUE(needs()->NeedItemEnd(
         static_cast<EGameMissionType>(0), []() { return true; }, false));
+    // The amounts fly to the bar before the pass plays.
+    harness_.advance(4.0);
     ASSERT_EQ(Count("GameContent::EnterRolePass"), 1u);
     ASSERT_EQ(Count("GameContent::ExitRolePass"), 1u) << "the pass ran to its end";
     EXPECT_TRUE(needs()->need_active());

@@ -13,6 +13,7 @@
 #include "Implementary/Screen/Play/Game/GameContent.h"
 #include "Implementary/Screen/ViewManager.h"
 #include "engine/core/Director.h"
+#include "support/FrameMenuLayout.h"
 #include "support/SampleLaunchFixture.h"
 
 namespace {
@@ -27,6 +28,8 @@ TEST_F(NeedOnSampleDataTest, OnTheSampleDataANeedShownIsMetByItsToolAndTheNextFo
     harness_.step(1);
     ViewManager *views = ViewManager::SharedLayoutManager();
     FrameMenuView *frame_menu = views->AddLayout(kViewFrameMenu)->logic_cast<FrameMenuView>();
+    // On the screen, so the amount flies to its bar.
+    GameScreen::RunningScreen()->addChild(frame_menu->root(), ViewManager::ViewZOrder(kViewFrameMenu));
     views->AddLayout(kViewGameContent);
     RuntimeInfo::SharedRoleCollection()->cur_game_role_ =
         RuntimeInfo::SharedRoleCollection()->game_roles().at(0);
@@ -45,11 +48,11 @@ TEST_F(NeedOnSampleDataTest, OnTheSampleDataANeedShownIsMetByItsToolAndTheNextFo
     EXPECT_TRUE(needs->NeedItemEnd(
         need, []() { return true; }, false));
     EXPECT_EQ(UserInfo::SharedUserInfo()->GetEconomyList()->bar_progress(), bar_before + 20);
-    EXPECT_EQ(frame_menu->shown_progress(), 20);
     EXPECT_FALSE(needs->need_active());
 
     harness_.advance(5.0);
     EXPECT_TRUE(needs->need_active()) << "the next need";
+    EXPECT_FLOAT_EQ(FrameMenuBarHeight(frame_menu), 66.0f * 0.2f) << "the amount flew to the bar";
     harness_.advance(25.0);
     EXPECT_FALSE(needs->need_active()) << "nobody meets it: it times out";
 }

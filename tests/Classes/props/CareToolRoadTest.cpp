@@ -95,7 +95,7 @@ TEST_F(CareToolRoad, TheCombCleansItsDirtOnItsHitFramesThenCompletesAndOpensTheS
     EXPECT_TRUE(comb_->prop_info()->used());
     EXPECT_EQ(comb_->prop_info()->next_open(), 2);
     EXPECT_EQ(shower_->node()->getColor(), engine::Color3B(255, 255, 255)) << "the next tool lights up";
-    EXPECT_EQ(UserInfo::SharedUserInfo()->GetEconomyList()->user_progress(), 10)
+    EXPECT_EQ(UserInfo::SharedUserInfo()->GetEconomyList()->bar_progress(), 10)
         << "no need was waiting for the comb, so it earns its progress";
     EXPECT_EQ(State(comb_), GamePositiveObject::kStateActive);
 

@@ -127,15 +127,15 @@ TEST_F(PropCollectionTest, ACloseUpToolEarnsProgressThreeSecondsAfterItsMarkFirs
     EconomyList *economy = UserInfo::SharedUserInfo()->GetEconomyList();
     drops->setPropCompleteEnable(true);
     harness_.advance(2.9);
-    EXPECT_EQ(economy->user_progress(), 0);
+    EXPECT_EQ(economy->bar_progress(), 0);
     harness_.advance(0.2);
-    EXPECT_EQ(economy->user_progress(), 10);
+    EXPECT_EQ(economy->bar_progress(), 10);
 
     // Shown again while it shows: nothing more, even with the cool-down gone.
     RuntimeInfo::SharedEconomyManager()->ResetUserProgressCheckInfo();
     drops->setPropCompleteEnable(true);
     harness_.advance(3.5);
-    EXPECT_EQ(economy->user_progress(), 10);
+    EXPECT_EQ(economy->bar_progress(), 10);
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
+#include "support/FrameMenuLayout.h"
 #include "support/GameFixture.h"
 #include "support/PetStage.h"
 #include "support/ViewFiles.h"
@@ -142,7 +143,12 @@ protected:
         files_.WriteGameData();
         ViewFiles().Write(files_);
         files_.Write("ani/tools.json", kToolArmatures);
-        files_.Write(FixtureFiles::TableFile(kAniTable), kAniRows);
+        {
+            // The frame menu's gift rows after the tools'.
+            std::string rows = kAniRows;
+            files_.Write(FixtureFiles::TableFile(kAniTable),
+                         rows.substr(0, rows.rfind(']')) + ",\n" + FrameMenuAniRows() + "]");
+        }
         files_.Write(FixtureFiles::TableFile(kFramesEventTable), kFrameEvents);
         files_.Write(FixtureFiles::TableFile(kTextTable), pet_stage::WithSlotTexts(kTexts));
         files_.Write(FixtureFiles::TableFile(kShopTable), kShop);
@@ -202,6 +208,8 @@ protected:
         // A game screen: the views' delayed calls run on it.
         scene_ = GameScreen::Create(5);
         engine::Director::getInstance()->runWithScene(scene_);
+        // The frame menu on the screen, so its flights and fades play.
+        if (frame_) scene_->addChild(frame_->root(), ViewManager::ViewZOrder(kViewFrameMenu));
         harness_.step();
         GlobalSchedule::Start(0.0f, 0.0f);
         pet_ = pet_stage::PlacePet(scene_);

@@ -180,13 +180,13 @@ TEST_F(ToolGates, ACompletionEarnsProgressOncePerCoolDownAndDoneAgainOnlyCheersT
     TapAndWait(comb_);
     ASSERT_TRUE(comb_->complete());
     EXPECT_TRUE(comb_->GetFulfilSign()->isVisible());
-    EXPECT_EQ(economy->user_progress(), 10);
+    EXPECT_EQ(economy->bar_progress(), 10);
 
     // Done once more while complete: the pet cheers, nothing completes again.
     comb_->OnDone();
     harness_.step(2);
     EXPECT_EQ(GameLines("GameRole::PlayRoleAni 14").size(), 1u);
-    EXPECT_EQ(economy->user_progress(), 10);
+    EXPECT_EQ(economy->bar_progress(), 10);
 
     // Made ready and used again within the hour: completed, but no second credit.
     RuntimeInfo::SharedPropCollection()->PropsGoReady(kPropSubTypeLively);
@@ -197,7 +197,7 @@ TEST_F(ToolGates, ACompletionEarnsProgressOncePerCoolDownAndDoneAgainOnlyCheersT
     EXPECT_FALSE(comb_->complete_node()->isVisible());
     TapAndWait(comb_);
     EXPECT_TRUE(comb_->complete());
-    EXPECT_EQ(economy->user_progress(), 10);
+    EXPECT_EQ(economy->bar_progress(), 10);
 }
 
 }  // namespace

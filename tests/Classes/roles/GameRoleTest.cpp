@@ -171,8 +171,10 @@ TEST_F(RoleRestTest, TwentySecondsAfterARoomAnIdlePetRestsAndTheHandPoints) {
     EXPECT_EQ(pet_->cur_role_ani(), 15);
     EXPECT_EQ(Animation(), "rest");
     EXPECT_EQ(Count("FrameMenuView::RefreshHandTips"), 1u);
-    EXPECT_EQ(frame_menu_->last_hand_tip(), roles_test::kIconPosition);
-    EXPECT_EQ(frame_menu_->hand_tips_shown(), 1);
+    engine::Node *hand = harness_.find("ani_hand_tips");
+    ASSERT_NE(hand, nullptr);
+    EXPECT_TRUE(hand->isVisible());
+    EXPECT_EQ(hand->getPosition(), roles_test::kIconPosition);
     harness_.advance(1.5);
     EXPECT_EQ(pet_->cur_role_ani(), 8) << "the rest, then the idle loop";
     EXPECT_EQ(FailedChecks(), 0u);
@@ -208,8 +210,9 @@ TEST_F(RoleRestTest, AShownLoadingRootPostponesTheCheckAndTheDressUpRoomPointsAt
     RuntimeInfo::SharedRuntimeInfo()->fsm()->GoState(Fsm::kRootStateId, kGameStateDressup);
     harness_.step();
     EnterRoom(kRoleStateDressup);
+    frame_menu_->EnterCompetitionBtn();
     harness_.advance(20.1);
-    EXPECT_EQ(frame_menu_->last_hand_tip(), engine::Vec2(560.0f, 120.0f));
+    EXPECT_EQ(harness_.find("ani_hand_tips")->getPosition(), engine::Vec2(560.0f, 120.0f));
 }
 
 class RolePassTest : public RoleWorld {};
@@ -246,8 +249,13 @@ TEST_F(RolePassTest, AFullBarWhosePassIsCutByAToysReactionStillGivesTheInputBack
     ASSERT_TRUE(manager->AddUserProgress(95, engine::Vec2::ZERO));
     manager->AddUserProgressForGood(kGoodPhonograph);
     EXPECT_TRUE(manager->pass_running());
+<<<<<<< HEAD
     harness_.advance(3.5);  // the pass's coins pop up and bounce away first
     EXPECT_EQ(Animation(), "pass");
+=======
+    harness_.advance(3.0);
+    EXPECT_EQ(Animation(), "pass") << "once the amounts have flown";
+>>>>>>> aca9d28 (Frame menu: the real view with its button menu, coins, progress flights, room buttons, jigsaw panel, gift board, gift box and promotion; a small frame-menu layout for the world tests)
     // The next good's credit comes in while the pass plays: its reaction 14 cuts the pass short.
     manager->AddUserProgressForGood(kGoodBall);
     harness_.advance(2.0);

@@ -14,6 +14,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/scene/Node.h"
+#include "support/FrameMenuLayout.h"
 #include "support/WorldShellsFixture.h"
 
 namespace roles_test {
@@ -65,7 +66,8 @@ inline std::string AniRows() {
                 "\"ani/pet.atlas\", \"AniName\": \"" +
                 name + "\"}";
     }
-    return rows + "]";
+    // The frame menu's gift rows.
+    return rows + ",\n" + FrameMenuAniRows() + "]";
 }
 
 // Pet sound of slot k: "pet<k>" (row 700 + k); slot 0 is music, slots 1 and 5 loop. Row 503 the mouse.
@@ -124,7 +126,6 @@ protected:
     }
     ~RoleWorld() override {
         ScreenManager::SharedSceneManager()->set_running_screen_id(0);
-        if (menu_root_) menu_root_->release();
     }
 
     void WriteRoles(const std::string &events) {
@@ -140,15 +141,6 @@ protected:
         loading_root_ = ViewManager::SharedLayoutManager()->AddLayout(kViewLoading)->ui();
         loading_root_->setVisible(false);
         screen_->addChild(loading_root_);
-
-        menu_root_ = engine::Node::create();
-        menu_root_->retain();
-        engine::Node *button = engine::Node::create();
-        button->setName("Image_competition");
-        button->setPosition(engine::Vec2(560.0f, 120.0f));
-        menu_root_->addChild(button);
-        screen_->addChild(menu_root_);
-        frame_menu_->InitView(menu_root_);
 
         // The stage was built on its layout with pet 0 chosen.
         screen_->addChild(stage_->root());
@@ -169,7 +161,6 @@ protected:
 
     GameCompetition *contest_ = nullptr;
     engine::Node *loading_root_ = nullptr;
-    engine::Node *menu_root_ = nullptr;
     engine::SkeletonAnimation *skeleton_ = nullptr;
 };
 

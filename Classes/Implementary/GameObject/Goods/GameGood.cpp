@@ -307,7 +307,7 @@ bool GameGood::UserTouchBegin(int touch_id, const engine::Vec2 &location) {
     KeepAlive hold(this);
     FrameMenuView *frame_menu =
         ViewManager::SharedLayoutManager()->logic_cast<FrameMenuView>(FrameMenuView::kViewId);
-    if (frame_menu && frame_menu->menu_expanded()) frame_menu->MenuClose();
+    if (frame_menu && frame_menu->menu_open_) frame_menu->MenuClose();
     if (CheckGoodLock()) return false;
     GoodCollection *goods = RuntimeInfo::SharedGoodCollection();
     GameGood *held = goods->cur_game_good_;

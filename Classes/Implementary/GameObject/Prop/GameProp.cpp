@@ -345,7 +345,7 @@ bool GameProp::CheckBlocked() const {
 
 bool GameProp::UserTouchBegin(int touch_id, const engine::Vec2 &location, int order_check) {
     FrameMenuView *frame = FrameMenu();
-    if (frame && frame->menu_expanded()) frame->MenuClose();
+    if (frame && frame->menu_open_) frame->MenuClose();
     if (CheckPropLock()) return false;
     if (!enabled_) {
         RockSelf(false);

@@ -3,6 +3,7 @@
 // and remembers it, and carries the selection-started flag the back key reads, which RefreshData
 // clears; the carousel, the locks and the way to the play screen come with the view.
 #include "Implementary/Data/EGameRoleType.h"
+#include "Implementary/GameObject/GameControlObject.h"
 #include "Implementary/Screen/ViewLogic.h"
 
 class GameSelectView : public ViewLogic {
@@ -26,6 +27,8 @@ public:
     void SetUiVisible(bool visible);
     // Shows the chosen pet's controls as they were.
     void RefreshRoleSelect();
+    // The gift-box skeleton; the frame menu re-arms it when its board closes or pays.
+    GameControlObject gift_box_;
 
 private:
     EGameRoleType last_selected_ = kGameRoleNone;
