@@ -624,6 +624,7 @@ void FrameMenuView::RefreshCoinTips() {
 }
 
 void FrameMenuView::EnterCoinTips() {
+    engine::Log::debug(kGameLogTag, "FrameMenuView::EnterCoinTips");
     engine::Node *panel = coin_panel_.node();
     if (!panel || panel->isVisible()) return;
     Actions()->FadeInNode(panel, true, kFadeTime, nullptr, true);
@@ -752,20 +753,4 @@ void FrameMenuView::ProgressFullEffect(const Callback &done) {
         GAME_CHECK_FAILED();
         finish();
     }
-}
-
-void FrameMenuView::showBoxGiftBtns() {
-    engine::Log::debug(kGameLogTag, "FrameMenuView::showBoxGiftBtns");
-}
-
-void FrameMenuView::GetOneJigsawForCompetition() {
-    engine::Log::debug(kGameLogTag, "FrameMenuView::GetOneJigsawForCompetition");
-}
-
-void FrameMenuView::EnterPhotographyBtn() {
-    engine::Log::debug(kGameLogTag, "FrameMenuView::EnterPhotographyBtn");
-}
-
-void FrameMenuView::EnterCoinTips() {
-    engine::Log::debug(kGameLogTag, "FrameMenuView::EnterCoinTips");
 }

@@ -131,12 +131,6 @@ public:
     // The care tools and toys read it: true after MenuOpen, false after MenuClose.
     bool menu_open_ = false;
 
-    // Recorded until the menu's own buttons and gift box arrive: each writes its name to the log.
-    void showBoxGiftBtns();
-    void GetOneJigsawForCompetition();
-    void EnterPhotographyBtn();
-    void EnterCoinTips();
-
 private:
     // The jigsaw panel, the gift board and the gift box's holders (part of InitView).
     void InitJigsawAndGifts(bool chinese);
