@@ -179,7 +179,8 @@ TEST_F(UserProgressTest, AFullBarRunsThePassPaysAndSavesTheCoinsAndGivesTheInput
     EXPECT_EQ(Count("GameScreen::LockUi"), 0u);
 
     EXPECT_TRUE(manager()->AddUserProgress(30, from));
-<<<<<<< HEAD
+    // The amounts fly to the bar before the pass plays.
+    harness_.advance(3.1);
     EXPECT_EQ(RewardCoins(), "50") << "the pass's coins pop up";
     EXPECT_TRUE(manager()->pass_running());
     harness_.pressBack();
@@ -187,10 +188,6 @@ TEST_F(UserProgressTest, AFullBarRunsThePassPaysAndSavesTheCoinsAndGivesTheInput
         << "the back key does nothing while the coins show";
     harness_.advance(3.5);
     EXPECT_EQ(RewardCoins(), "");
-=======
-    // The amounts fly to the bar before the pass plays.
-    harness_.advance(4.0);
->>>>>>> aca9d28 (Frame menu: the real view with its button menu, coins, progress flights, room buttons, jigsaw panel, gift board, gift box and promotion; a small frame-menu layout for the world tests)
     EXPECT_FALSE(manager()->pass_running());
     EXPECT_EQ(economy()->user_progress(), 20) << "the bar dropped by 100";
     EXPECT_EQ(economy()->bar_progress(), 20);
@@ -239,14 +236,10 @@ TEST_F(UserProgressTest, AMetNeedThatFillsTheBarRunsThePassAndTheNeedCycleGoesOn
     const EGameMissionType need = static_cast<EGameMissionType>(needs()->cur_need());
     EXPECT_TRUE(needs()->NeedItemEnd(
         need, []() { return true; }, false));
-<<<<<<< HEAD
+    // The amounts fly to the bar before the pass plays.
+    harness_.advance(3.1);
     EXPECT_EQ(RewardCoins(), "50") << "the pass ran";
     harness_.advance(3.5);
-=======
-    // The amounts fly to the bar before the pass plays.
-    harness_.advance(4.0);
-    EXPECT_EQ(reward_->rewards(), std::vector<int>({50})) << "the pass ran";
->>>>>>> aca9d28 (Frame menu: the real view with its button menu, coins, progress flights, room buttons, jigsaw panel, gift board, gift box and promotion; a small frame-menu layout for the world tests)
     EXPECT_EQ(economy()->user_progress(), 0);
     EXPECT_FALSE(screen_->IsUiLock());
     for (int second = 0; second < 8; ++second) {

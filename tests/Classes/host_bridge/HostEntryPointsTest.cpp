@@ -48,13 +48,8 @@ TEST_F(HostEntryPointsTest, AGiftAddsCappedCoinsShowsThemAndCelebratesTheGiftIte
     Gift({HostValue::ofInt(50)});
     EXPECT_EQ(economy()->coins(), 99999);
     EXPECT_EQ(SavedCoins(), 99999);
-<<<<<<< HEAD
-    EXPECT_EQ(frame_menu_->shown_coins(), 99999);
-    EXPECT_EQ(UnlockIcon(), "gift.png");
-=======
     EXPECT_EQ(FrameMenuCoins(frame_menu_), "99999");
-    EXPECT_EQ(shop_->unlocked_items(), std::vector<int>{PlatformInterface::kGiftShopItem});
->>>>>>> aca9d28 (Frame menu: the real view with its button menu, coins, progress flights, room buttons, jigsaw panel, gift board, gift box and promotion; a small frame-menu layout for the world tests)
+    EXPECT_EQ(UnlockIcon(), "gift.png");
 
     // Zero still runs the three steps; one tap closes both.
     Gift({HostValue::ofInt(0)});
@@ -80,13 +75,8 @@ TEST_F(HostEntryPointsTest, ARefusedOrMalformedGiftChangesNothing) {
     for (const std::vector<HostValue> &args : cases) {
         Gift(args);
         EXPECT_EQ(economy()->coins(), 100);
-<<<<<<< HEAD
-        EXPECT_EQ(frame_menu_->shown_coins(), 0);
-        EXPECT_EQ(UnlockIcon(), "");
-=======
         EXPECT_EQ(FrameMenuCoins(frame_menu_), "0") << "the layout's own text";
-        EXPECT_TRUE(shop_->unlocked_items().empty());
->>>>>>> aca9d28 (Frame menu: the real view with its button menu, coins, progress flights, room buttons, jigsaw panel, gift board, gift box and promotion; a small frame-menu layout for the world tests)
+        EXPECT_EQ(UnlockIcon(), "");
     }
     // Only the negative amount is a failed check, the others are logged as ignored.
     EXPECT_EQ(NewFailedChecks(), 1u);

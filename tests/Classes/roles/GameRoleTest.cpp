@@ -249,13 +249,9 @@ TEST_F(RolePassTest, AFullBarWhosePassIsCutByAToysReactionStillGivesTheInputBack
     ASSERT_TRUE(manager->AddUserProgress(95, engine::Vec2::ZERO));
     manager->AddUserProgressForGood(kGoodPhonograph);
     EXPECT_TRUE(manager->pass_running());
-<<<<<<< HEAD
-    harness_.advance(3.5);  // the pass's coins pop up and bounce away first
+    // The amounts fly to the bar, then the pass's coins pop up and bounce away.
+    harness_.advance(6.5);
     EXPECT_EQ(Animation(), "pass");
-=======
-    harness_.advance(3.0);
-    EXPECT_EQ(Animation(), "pass") << "once the amounts have flown";
->>>>>>> aca9d28 (Frame menu: the real view with its button menu, coins, progress flights, room buttons, jigsaw panel, gift board, gift box and promotion; a small frame-menu layout for the world tests)
     // The next good's credit comes in while the pass plays: its reaction 14 cuts the pass short.
     manager->AddUserProgressForGood(kGoodBall);
     harness_.advance(2.0);
