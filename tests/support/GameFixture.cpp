@@ -5,6 +5,7 @@
 #include "Implementary/Data/Static/ConfigTbl.h"
 #include "Implementary/Data/Static/GameStringTbl.h"
 #include "Implementary/Data/Static/StaticMissionTbl.h"
+#include "Implementary/GameObject/Prop/GameCellsProp.h"
 #include "Implementary/GameObject/RuntimeInfo.h"
 #include "Implementary/Screen/ScreenManager.h"
 #include "Implementary/Screen/ViewManager.h"
@@ -15,6 +16,7 @@
 
 void ResetGameState() {
     GlobalSchedule::Stop();
+    GameCellsProp::ResetSubIconsFilled();
     RuntimeInfo::SharedRuntimeInfo()->Clear();
     RuntimeInfo::SharedNeedsCollection()->ClearNeeds();
     ViewManager::SharedLayoutManager()->Clear();
