@@ -293,6 +293,14 @@ protected:
         harness_.step(1);
     }
 
+    // Failed checks but the room stage's own (its room art is not in these tables).
+    static size_t WorldChecks() {
+        size_t count = 0;
+        for (const std::string &line : GameLines(" function:")) {
+            if (line.find("Screen/Play/Game/GameContent") == std::string::npos) ++count;
+        }
+        return count;
+    }
     static GameCellsProp *Category(int c) {
         return RuntimeInfo::SharedPropCollection()->game_prop_cast<GameCellsProp>(
             static_cast<EGamePropType>(10 + c));

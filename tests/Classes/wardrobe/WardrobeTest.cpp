@@ -32,7 +32,7 @@ TEST_F(WardrobeTest, ATakeOffCellComesFirstWithoutBadgeOrTapAndEachSkinCellShows
     EXPECT_EQ(Category(5)->cur_index(), -1) << "no listener on the take-off cell";
     TapCell(0);
     EXPECT_EQ(Category(5)->cur_index(), 0) << "an unlocked skin goes on at once";
-    EXPECT_EQ(FailedChecks(), 0u);
+    EXPECT_EQ(WorldChecks(), 0u);
 }
 
 TEST_F(WardrobeTest, InTheDressupRoomAShortListFitsItsCellsAndALongOneScrolls) {
@@ -124,7 +124,7 @@ TEST_F(WardrobeTest, ALockedSkinsBadgeShowsItsUnlockKindAndTheHostsLastVideoAnsw
             EXPECT_EQ(economy()->GetEconomyInfo(static_cast<EGameEconomyId>(kVideoLockedEntry))->video(),
                       c.video_ready);
         }
-        EXPECT_EQ(FailedChecks(), 0u);
+        EXPECT_EQ(WorldChecks(), 0u);
     }
 }
 
@@ -166,7 +166,7 @@ TEST_F(WardrobeTest, ASkinPaidWithCoinsGoesOnTheHatSlotIsSavedAndCreditsProgress
     harness_.advance(3.0);
     EXPECT_EQ(Record(0), ItemText(0, 0));
     EXPECT_EQ(economy()->user_progress(), EconomyManager::kItemPoints);
-    EXPECT_EQ(FailedChecks(), 0u);
+    EXPECT_EQ(WorldChecks(), 0u);
 }
 
 // The hat and shoes of skin 1 saved, maybe a suit worn, then one cell chosen: records 13 to 18 after.
@@ -230,7 +230,7 @@ TEST_F(WardrobeTest, SuitsAndPiecesReplaceEachOtherByTheSuitRules) {
             // The categories whose pieces the suit took off forget their skin.
             EXPECT_EQ(Category(0)->cur_index(), c.records[0] == -1 ? -1 : 1);
         }
-        EXPECT_EQ(FailedChecks(), 0u);
+        EXPECT_EQ(WorldChecks(), 0u);
     }
 }
 

@@ -177,15 +177,13 @@ void GameCellsProp::RefreshSubIcons(engine::ui::ListView *list, engine::ui::Widg
         } else if (!EconomyManager::ShowShopLock(row->skin_item_id(skin), badge, kSkinVideoBadge)) {
             GAME_CHECK_FAILED();
         }
+        // The listener lives on the cell, so the cell and its badge are there whenever it runs.
         std::shared_ptr<GameObject *> life = this->life();
-        std::shared_ptr<engine::Node> held_cell = Hold(cell);
-        std::shared_ptr<engine::Node> held_badge = Hold(badge);
         menu->AddTouchListener(
             cell,
-            [life, skin, held_cell, held_badge] {
+            [life, skin, cell, badge] {
                 auto *self = static_cast<GameCellsProp *>(*life);
-                if (!self) return;
-                self->TapCell(skin, static_cast<engine::ui::Widget *>(held_cell.get()), held_badge.get());
+                if (self) self->TapCell(skin, cell, badge);
             },
             false, kCellSound);
     }
