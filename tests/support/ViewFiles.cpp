@@ -2,6 +2,7 @@
 
 #include "support/FrameMenuLayout.h"
 #include "support/MsgBoxFixture.h"
+#include "support/ToolMenuLayout.h"
 
 std::string ViewFiles::Panel(const std::string &children, const std::string &animations, int duration) {
     return R"({ "format": "layout", "size": [640, 960],
@@ -54,6 +55,8 @@ std::string ViewFiles::DefaultLayout(int view_id) {
         case 12:
             return Panel(R"({ "type": "Layout", "name": "Panel_bg", "size": [640, 960], "visible": false,
                 "children": [ { "type": "Layout", "name": "Panel_pos", "position": [320, 520] } ] })");
+        case 15:
+            return ToolMenuLayout().Json();
         default:
             return Panel();
     }
@@ -152,6 +155,7 @@ void ViewFiles::Write(const FixtureFiles &files) const {
     files.Write("ani/room_stage.json", kRoomStageArmatures);
     files.Write("particle/room_pass.plist",
                 R"({ "format": "particle", "duration": -1, "maxParticles": 8, "life": 1.0 })");
+    ToolMenuLayout::WriteSupportFiles(files);
     std::string res = "[";
     for (const auto &entry : load_res) res += std::string(res.size() > 1 ? ",\n" : "\n") + entry.second;
     files.Write(FixtureFiles::TableFile(5), res + "\n]\n");

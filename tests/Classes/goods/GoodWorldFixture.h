@@ -1,7 +1,7 @@
 #pragma once
 // The toy room on small data: six 100 x 100 good armatures (anchor at their origin, a "touch" bone)
-// on a tool-menu root with their lock badges and the mouse's winding panel, bound by the tool menu
-// shell, on the launched world of the view shells with a 640 x 960 design view. Each good's row
+// on the tool menu's layout with their lock badges and the mouse's winding panel, bound by the tool
+// menu, on the launched world of the view shells with a 640 x 960 design view. Each good's row
 // names its movements; the mouse's row has no release animation.
 #include <gtest/gtest.h>
 
@@ -17,8 +17,11 @@
 #include "engine/anim/ArmatureDataManager.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/GLView.h"
+#include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/LayoutReader.h"
+#include "support/ToolMenuLayout.h"
 #include "support/WorldShellsFixture.h"
 
 namespace goods_test {
@@ -205,27 +208,22 @@ protected:
         Launch();
         ScreenManager::SharedSceneManager()->set_running_screen_id(5);
         ASSERT_TRUE(engine::ArmatureDataManager::getInstance()->addArmatureFileInfo("ani/goods.json"));
-        menu_root_ = engine::Node::create();
-        menu_root_->retain();
+        ToolMenuLayout layout;
+        const std::string goods_path = "Panel_interactive/Panel_submenu/Image_bg/Panel_goods/Node_goods/";
         for (int type = 0; type < kGoodTypeCount; ++type) {
-            engine::Armature *armature = engine::Armature::create(kNames[type]);
-            ASSERT_NE(armature, nullptr);
-            armature->setName(kNames[type]);
-            armature->setPosition(kPlaces[type]);
-            engine::ui::ImageView *lock = engine::ui::ImageView::create();
-            lock->setName("Image_lock");
-            armature->addChild(lock);
-            menu_root_->addChild(armature);
+            layout.Set(goods_path + kNames[type], std::string(R"("file": "ani/goods.json", "armature": ")") +
+                                                      kNames[type] + R"(", "position": [)" +
+                                                      std::to_string(kPlaces[type].x) + ", " +
+                                                      std::to_string(kPlaces[type].y) + "]");
         }
-        engine::ui::Layout *panel = engine::ui::Layout::create();
-        panel->setName("Panel_laoshu");
-        touch_panel_ = engine::ui::Layout::create();
-        touch_panel_->setName("Panel_touch");
-        touch_panel_->setContentSize(engine::Size(640, 960));
-        touch_panel_->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-        touch_panel_->setPosition(kWindCentre);
-        panel->addChild(touch_panel_);
-        menu_root_->addChild(panel);
+        layout.Set("Panel_laoshu/Image_bg/Panel_touch",
+                   R"("size": [640, 960], "anchor": [0.5, 0.5], "position": [320, 480])");
+        layout.Write(files_, "ui/good_world_menu.json");
+        menu_root_ = engine::ui::LayoutReader::createNode("ui/good_world_menu.json");
+        ASSERT_NE(menu_root_, nullptr);
+        menu_root_->retain();
+        touch_panel_ = dynamic_cast<engine::ui::Layout *>(
+            engine::ui::Helper::seekNodeByName(menu_root_->getChildByName("Panel_laoshu"), "Panel_touch"));
         screen_->addChild(menu_root_);
         tool_menu_->InitView(menu_root_);
         // Bought before: every good but the three a locked world keeps for its unlock flows.

@@ -37,7 +37,7 @@ TEST_F(PropCollectionTest, RowsMakeTheirKindAndBulkCallsPassByHoles) {
                 {4, PropRow(4, "[]", "[]", 10, 4, "{1}", 3)}},
                {{1, HandlerRow(1, "{0,0,40,40}", "[]")}, {4, HandlerRow(4, "{0,0,40,40}", "[]")}});
     Launch();
-    EXPECT_EQ(FailedChecks(), 1u) << "the row without a kind";
+    EXPECT_EQ(GameLines("PropCollection function:").size(), 1u) << "the row without a kind";
     ASSERT_EQ(props()->game_props().size(), 16u);
     EXPECT_NE(props()->game_prop_cast<GameLivelyProp>(kPropComb), nullptr);
     EXPECT_EQ(props()->game_prop(kPropShower), nullptr);

@@ -123,9 +123,9 @@ TEST_F(PlayViewsTest, TheWorldTheToolMenuAndTheRoomStageHandleAStateInRegistrati
     EXPECT_EQ(journal, std::vector<std::string>({"probe: pet in 3, 0 view lines"}))
         << "the world sent the pet before the probe ran, the views after";
     EXPECT_EQ(StateLines(), std::vector<std::string>({
-                                "GameMenu::game_state_exit 2",
+                                "GameMenu::game_role_coming_exit",
                                 "GameContent::game_role_coming_exit",
-                                "GameMenu::game_state_enter 3",
+                                "GameMenu::interactive_enter",
                                 "GameContent::interactive_enter",
                             }));
 
@@ -215,8 +215,9 @@ TEST_F(PlayViewsTest, ClosingTheViewsResetsTheEconomyAndClearsWhatTheyBound) {
     EXPECT_EQ(hub()->game_state(), kGameStateRoleComing) << "the room stage's Reset opened it again";
     EXPECT_FALSE(RuntimeInfo::SharedNeedsCollection()->need_active());
     // The contest and the backdrop picker are built on empty layouts here; their own tests build
-    // them on theirs.
-    EXPECT_TRUE(GameLines("Screen/Play/Game/GameMenu").empty()) << "the tool menu found what it needed";
+    // them on theirs. The tool menu reports the props this world has no rows for, nothing else.
+    EXPECT_EQ(GameLines("Screen/Play/Game/GameMenu").size(), GameLines("GameMenu function:InitView").size());
+    EXPECT_EQ(GameLines("GameMenu function:InitView").size(), 16u) << "the ten care tools and six categories";
     EXPECT_TRUE(GameLines("Screen/Play/Game/GameContent").empty()) << "the room stage found what it needed";
     EXPECT_TRUE(GameLines("Screen/Play/GameView").empty());
 }
