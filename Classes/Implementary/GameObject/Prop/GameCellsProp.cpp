@@ -63,7 +63,10 @@ GameCellsProp *GameCellsProp::Create() {
 GameCellsProp::GameCellsProp() = default;
 
 GameCellsProp::~GameCellsProp() {
-    if (widget_) widget_->addTouchEventListener(nullptr);
+    if (widget_) {
+        widget_->addTouchEventListener(nullptr);
+        widget_->release();
+    }
 }
 
 void GameCellsProp::ResetSubIconsFilled() {
@@ -75,8 +78,14 @@ void GameCellsProp::ResetSubIconsFilled() {
 void GameCellsProp::InitProp(EGamePropType type, engine::ui::Widget *widget, engine::Node *lock_badge,
                              bool record) {
     GameProp::InitProp(type, widget, lock_badge, record);
-    if (widget_ && widget_ != widget) widget_->addTouchEventListener(nullptr);
-    widget_ = widget;
+    if (widget_ != widget) {
+        if (widget) widget->retain();
+        if (widget_) {
+            widget_->addTouchEventListener(nullptr);
+            widget_->release();
+        }
+        widget_ = widget;
+    }
     if (!widget_) return;
     widget_->setTouchEnabled(true);
     std::shared_ptr<GameObject *> life = this->life();
@@ -505,7 +514,10 @@ void GameCellsProp::Ready() {
 
 void GameCellsProp::Clear() {
     KeepAlive hold(this);
-    if (widget_) widget_->addTouchEventListener(nullptr);
+    if (widget_) {
+        widget_->addTouchEventListener(nullptr);
+        widget_->release();
+    }
     widget_ = nullptr;
     GameProp::Clear();
 }

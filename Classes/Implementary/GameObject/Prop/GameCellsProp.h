@@ -113,5 +113,5 @@ private:
     std::string ResText(int res_index) const;
 
     int cur_index_ = -1;
-    engine::ui::Widget *widget_ = nullptr;  // not retained: the layout owns it
+    engine::ui::Widget *widget_ = nullptr;  // retained: the prop may outlive the tool menu's layout
 };
