@@ -39,7 +39,8 @@ bool EndsWith(const std::string &text, const std::string &end) {
 // "interactive_enter".
 bool IsStateLine(const std::string &text) {
     return text.find("::game_state_") != std::string::npos ||
-           (text.rfind("GameContent::", 0) == 0 && (EndsWith(text, "_enter") || EndsWith(text, "_exit")));
+           ((text.rfind("GameContent::", 0) == 0 || text.rfind("GameMenu::", 0) == 0) &&
+            (EndsWith(text, "_enter") || EndsWith(text, "_exit")));
 }
 
 // The views' log lines of entered states so far.
