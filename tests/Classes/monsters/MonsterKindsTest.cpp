@@ -202,7 +202,7 @@ TEST_F(MonsterKindsTest, TheInvisibilityStencilIsMadeOnceAndShowsThePictureOnlyW
         widget->visit();
         canvas->end();
         EXPECT_EQ(canvas->getPixel(50, 50).a > 128, c.inside_shown) << "the stencil followed";
-        EXPECT_EQ(FailedChecks(), 0u);
+        EXPECT_EQ(GameLines("GameObject/").size(), 0u) << "no failed check of the world";
         RuntimeInfo::SharedPropCollection()->PropsClear();
         RuntimeInfo::SharedMonsterCollection()->MonstersClear();
     }

@@ -180,7 +180,7 @@ protected:
                     std::string(first ? "" : ",") + "\n{\"ClassID\": " + std::to_string(ShopItem(c, skin)) +
                     ", \"ObjectType\": 3, \"ObjectID\": " + std::to_string(11 + c) +
                     ", \"UnlockType\": " + std::to_string(unlock) +
-                    ", \"LimitType\": 1, \"EconomyID\": " + std::to_string(entry) + ", \"IconTexID\": 720}";
+                    ", \"LimitType\": 1, \"EconomyID\": " + std::to_string(entry) + ", \"IconTexID\": 0}";
                 economy += std::string(first ? "" : ",") + "\n{\"ClassID\": " + std::to_string(entry) +
                            ", \"Type\": 3, \"ConsumeCoin\": " + std::to_string(kPrice) + "}";
                 first = false;

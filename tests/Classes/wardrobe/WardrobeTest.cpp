@@ -147,9 +147,9 @@ TEST_F(WardrobeTest, ASkinPaidWithCoinsGoesOnTheHatSlotIsSavedAndCreditsProgress
     Category(0)->RefreshSubIcons(list_, model_);
     ASSERT_TRUE(Badge(1)->isVisible());
     TapCell(1);
-    ASSERT_TRUE(msg_box_->is_show_btn_unlock_coin());
-    ASSERT_TRUE(PressMsgBoxButton(harness_, "Image_unlock_coin"));
-    harness_.step(2);
+    ASSERT_EQ(MsgBoxText(), "Unlock it?");
+    ASSERT_TRUE(PressMsgBoxButton(harness_, "Image_yes"));
+    harness_.advance(1.0);
     EXPECT_FALSE(Badge(1)->isVisible());
     EXPECT_EQ(economy()->coins(), 100 - kPrice);
     EXPECT_EQ(Category(0)->cur_index(), 1);
