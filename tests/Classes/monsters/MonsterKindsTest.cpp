@@ -90,7 +90,7 @@ TEST_F(MonsterKindsTest, ADraggedControlMonsterRisesWhileHeldAndComesHomeToActiv
     EXPECT_EQ(widget->getPosition(), Vec2(100, 600));
     EXPECT_EQ(State(Monster(2)), 1);
     EXPECT_EQ(widget->getLocalZOrder(), z_before);
-    EXPECT_EQ(FailedChecks(), 0u);
+    EXPECT_EQ(GameLines("GameObject/").size(), 0u) << "no failed check of the world";
 }
 
 TEST_F(MonsterKindsTest, InLocusModeTheBlinkStartsOnlyInsideTheMonsterAndHitsTheTargetOnArrival) {
