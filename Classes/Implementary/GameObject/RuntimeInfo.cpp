@@ -1,5 +1,7 @@
 #include "Implementary/GameObject/RuntimeInfo.h"
 
+#include "Implementary/Screen/Play/GamePassView.h"
+
 #include <cmath>
 
 #include "GameAudioManager.h"
@@ -13,6 +15,7 @@
 #include "Implementary/GameObject/Role/GameRole.h"
 #include "Implementary/Screen/Menu/GameSelectView.h"
 #include "Implementary/Screen/Play/Game/GameMenu.h"
+#include "Implementary/Screen/Play/GamePassView.h"
 #include "Implementary/Screen/ScreenManager.h"
 #include "Implementary/Screen/ViewManager.h"
 #include "Shared/Tools/FailedCheck.h"
@@ -227,8 +230,12 @@ void RuntimeInfo::EnterGamePass(const EGameRoomType &room) {
     audio->StopMusic();
     audio->PlayEffect(kPassSoundId);
     UserInfo::SharedUserInfo()->GetRoomList()->RoomPass(room);
-    // The room-complete panel belongs to the menus, which are not built yet.
-    GAME_CHECK_FAILED();
+    GamePassView *pass = ViewManager::SharedLayoutManager()->logic_cast<GamePassView>(GamePassView::kViewId);
+    if (!pass) {
+        GAME_CHECK_FAILED();
+        return;
+    }
+    pass->EnterGamePass(room);
 }
 
 void RuntimeInfo::use_acc(const engine::Acceleration &sample) {
