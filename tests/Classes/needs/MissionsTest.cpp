@@ -59,7 +59,9 @@ TEST_F(MissionsTest, WithoutMissionsTheTickTheRecordRefreshAndTheProcessReportsD
     missions()->GetDisplayMissions(shown, 3);
     EXPECT_TRUE(missions()->game_missions().empty());
     EXPECT_TRUE(shown.empty());
-    EXPECT_EQ(board->tips() + board->checks() + board->cooldowns(), 0);
+    EXPECT_EQ(board->tip_queue_size(), 0u);
+    EXPECT_TRUE(GameLines("MissionView::MissionCooldownComplete").empty());
+    EXPECT_FALSE(board->IsShowMissionMenu());
     EXPECT_EQ(FailedChecks(), checks);
 }
 
@@ -83,7 +85,7 @@ TEST_F(MissionsTest, AMissionsMachineFollowsItsRecordFromOfferToCoolDownAndStart
     missions()->HandleMissionProcess(2, 8, -1, -1);
     missions()->HandleMissionProcess(2, 7, -1, -1);
     EXPECT_TRUE(mission->IsFulfil()) << "two counted presses";
-    EXPECT_EQ(board->tips(), 2) << "one tip per counted press";
+    EXPECT_EQ(board->tip_queue_size(), 2u) << "one tip per counted press";
     EXPECT_EQ(MachineState(mission), GameMission::kMissionStateAccept) << "the count moves the record only";
 
     mission->Commit();
@@ -94,10 +96,10 @@ TEST_F(MissionsTest, AMissionsMachineFollowsItsRecordFromOfferToCoolDownAndStart
     EXPECT_TRUE(mission->IsCoolingDown());
     harness_.advance(9.9);
     EXPECT_TRUE(mission->IsCoolingDown());
-    EXPECT_EQ(board->cooldowns(), 0);
+    EXPECT_TRUE(GameLines("MissionView::MissionCooldownComplete").empty());
     harness_.advance(0.2);
     EXPECT_TRUE(mission->IsReady()) << "the cool-down ran out";
-    EXPECT_EQ(board->cooldowns(), 1);
+    EXPECT_EQ(GameLines("MissionView::MissionCooldownComplete").size(), 1u);
     harness_.step(2);
     EXPECT_EQ(MachineState(mission), GameMission::kMissionStateReady);
     EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey(FixtureFiles::RecordKey(6) + "1", ""),

@@ -65,15 +65,17 @@ void GamePassView::InitView(engine::Node *root) {
     room_particle_ = ViewChild<engine::ParticleSystem>(pass_panel_, "Particle_room_complete");
     if (back_button_) {
         back_button_->setTouchEnabled(true);
-        back_button_->addTouchEventListener([this](engine::Ref *sender, engine::ui::Widget::TouchEventType type) {
-            onOkBtnClick(sender, static_cast<int>(type));
-        });
+        back_button_->addTouchEventListener(
+            [this](engine::Ref *sender, engine::ui::Widget::TouchEventType type) {
+                onOkBtnClick(sender, static_cast<int>(type));
+            });
     }
     if (reset_button_) {
         reset_button_->setTouchEnabled(true);
-        reset_button_->addTouchEventListener([this](engine::Ref *sender, engine::ui::Widget::TouchEventType type) {
-            onResetBtnClick(sender, static_cast<int>(type));
-        });
+        reset_button_->addTouchEventListener(
+            [this](engine::Ref *sender, engine::ui::Widget::TouchEventType type) {
+                onResetBtnClick(sender, static_cast<int>(type));
+            });
     }
     if (armature) pass_ani_->InitAniEventObj(armature, false);
     if (node) pass_node_->InitObj(node, true);
@@ -135,8 +137,9 @@ void GamePassView::SetButtonsEnabled(bool enabled) {
 void GamePassView::EnterGamePass(const EGameRoomType &room) {
     ShowGamePass();
     if (pass_panel_) pass_panel_->setOpacity(255);
-    for (engine::Node *node : {static_cast<engine::Node *>(back_button_), static_cast<engine::Node *>(reset_button_),
-                               static_cast<engine::Node *>(coin_icon_), static_cast<engine::Node *>(coin_label_)}) {
+    for (engine::Node *node :
+         {static_cast<engine::Node *>(back_button_), static_cast<engine::Node *>(reset_button_),
+          static_cast<engine::Node *>(coin_icon_), static_cast<engine::Node *>(coin_label_)}) {
         if (node) node->setVisible(false);
     }
     SetButtonsEnabled(false);
@@ -159,8 +162,8 @@ void GamePassView::EnterGamePass(const EGameRoomType &room) {
             for (engine::ui::ImageView *button : {back_button_, reset_button_}) {
                 if (!button) continue;
                 button->setVisible(true);
-                ActionCollection::SharedActionCollection()->RotateScaleIn(button,
-                                                                          [button]() { button->setEnabled(true); });
+                ActionCollection::SharedActionCollection()->RotateScaleIn(
+                    button, [button]() { button->setEnabled(true); });
             }
         }
     });
@@ -170,7 +173,8 @@ void GamePassView::EnterGamePass(const EGameRoomType &room) {
 void GamePassView::PressButton(engine::ui::ImageView *button, const Callback &action) {
     SetButtonsEnabled(false);
     Sounds()->PlayEffect(kAudioButtonClick);
-    ActionCollection::SharedActionCollection()->NodeCuteQuickly(button, [this, action]() { ExitGamePass(action); });
+    ActionCollection::SharedActionCollection()->NodeCuteQuickly(button,
+                                                                [this, action]() { ExitGamePass(action); });
 }
 
 void GamePassView::onOkBtnClick(engine::Ref * /*sender*/, int type) {
