@@ -122,6 +122,11 @@ TEST_F(RunnerTest, BadOptionsAreUsageErrorsOfOneLineAndTouchNothing) {
         {{"--resources", ""}, "--resources"},
         {{"--screenshot", ""}, "--screenshot"},
         {{"--language", "fr"}, "--language"},
+        {{"--play", "0"}, "--play"},
+        {{"--play", "5"}, "--play"},
+        {{"--play", "one"}, "--play"},
+        {{"--play", "1.0"}, "--play"},
+        {{"--play", ""}, "--play"},
         {{"--bogus", "1"}, "--bogus"},
         {{"--seconds"}, "--seconds"},
     };
@@ -150,6 +155,21 @@ TEST_F(RunnerTest, ACleanRunExitsZeroAndHelpIsNoError) {
     RunnerResult help = run({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.err.find("usage: pet-game"), std::string::npos);
+}
+
+TEST_F(RunnerTest, PlayTakesThePetFromTheHomePageToItsFirstNeed) {
+    RunnerResult result = run({"--save-dir", save.path(), "--play", "2", "--seconds", "14"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    const size_t chosen = result.err.find("playing pet 2");
+    const size_t arrived = result.err.find("GameContent::game_role_coming_enter");
+    const size_t need = result.err.find("GameContent::EnterTips");
+    ASSERT_NE(chosen, std::string::npos) << result.err;
+    ASSERT_NE(arrived, std::string::npos) << result.err;
+    ASSERT_NE(need, std::string::npos) << result.err;
+    EXPECT_LT(chosen, arrived);
+    EXPECT_LT(arrived, need);
+    EXPECT_EQ(result.err.find("GameContent function:"), std::string::npos)
+        << "the stage found what it needed";
 }
 
 TEST_F(RunnerTest, ASecondRunnerOnTheSameSaveFolderRefusesToStart) {
