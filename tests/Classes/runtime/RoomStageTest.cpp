@@ -131,6 +131,7 @@ TEST_F(RoomStageTest, TheArrivalRunsItsStepsAtTheirMoments) {
     // 0.75 s: the foreground starts its 0.5 s fade; the frame menu's buttons, then its coins; music 300.
     engine::Node *fg = stage_->fg_panel();
     EXPECT_EQ(fg->getOpacity(), 255);
+    const size_t music = harness_.sounds()->countStarts("sound/android/bgm_play.ogg");
     const int fg_start = StepUntil("FrameMenuView::EnterCoinTips");
     EXPECT_NEAR(fg_start, Frames(0.25) - 1, 1);
     harness_.step(1);
@@ -138,7 +139,7 @@ TEST_F(RoomStageTest, TheArrivalRunsItsStepsAtTheirMoments) {
     const std::vector<std::string> menu = GameLines("FrameMenuView::Enter");
     EXPECT_EQ(menu,
               std::vector<std::string>({"FrameMenuView::EnterBtnsMenu", "FrameMenuView::EnterCoinTips"}));
-    EXPECT_EQ(harness_.sounds()->countStarts("sound/android/bgm_play.ogg"), 1u);
+    EXPECT_EQ(harness_.sounds()->countStarts("sound/android/bgm_play.ogg"), music + 1);
     harness_.step(Frames(0.5));
     EXPECT_FALSE(fg->isVisible());
 

@@ -47,6 +47,12 @@ engine::Node *Child(engine::Node *parent, const char *name) {
     return parent ? parent->getChildByName(name) : nullptr;
 }
 
+// Fades the node out over the time, its running actions stopped first, and hides it at the end.
+void FadeOutAndHide(engine::Node *node, float time) {
+    if (!node) return;
+    Actions()->FadeOutNode(node, time, engine::CallFunc::create([node]() { node->setVisible(false); }), true);
+}
+
 // The game state machine's state, or null.
 NativeState *GameState(int state_id) {
     Fsm *fsm = RuntimeInfo::SharedRuntimeInfo()->fsm();
@@ -250,11 +256,7 @@ void GameContent::EnterRoleComing() {
 
 void GameContent::ExitRoleComing() {
     Record("GameContent::ExitRoleComing");
-    if (role_enter_node_) {
-        engine::Node *node = role_enter_node_;
-        Actions()->FadeOutNode(node, kFadeTime,
-                               engine::CallFunc::create([node]() { node->setVisible(false); }), true);
-    }
+    FadeOutAndHide(role_enter_node_, kFadeTime);
     if (skip_text_) skip_text_->setVisible(false);
 }
 
@@ -287,18 +289,12 @@ void GameContent::EnterRole() {
 
 void GameContent::ExitRole() {
     Record("GameContent::ExitRole");
-    engine::Node *node = role_obj_.node();
-    if (!node) return;
-    Actions()->FadeOutNode(node, kFadeTime, engine::CallFunc::create([node]() { node->setVisible(false); }),
-                           true);
+    FadeOutAndHide(role_obj_.node(), kFadeTime);
 }
 
 void GameContent::ExitFg() {
     Record("GameContent::ExitFg");
-    if (!fg_panel_) return;
-    engine::Node *node = fg_panel_;
-    Actions()->FadeOutNode(node, kFgFadeTime, engine::CallFunc::create([node]() { node->setVisible(false); }),
-                           true);
+    FadeOutAndHide(fg_panel_, kFgFadeTime);
 }
 
 void GameContent::EnterFg() {
