@@ -216,9 +216,8 @@ TEST_F(PlayViewsTest, ClosingTheViewsResetsTheEconomyAndClearsWhatTheyBound) {
     EXPECT_EQ(hub()->game_state(), kGameStateRoleComing) << "the room stage's Reset opened it again";
     EXPECT_FALSE(RuntimeInfo::SharedNeedsCollection()->need_active());
     // The contest and the backdrop picker are built on empty layouts here; their own tests build
-    // them on theirs. The tool menu reports the props this world has no rows for, nothing else.
-    EXPECT_EQ(GameLines("Screen/Play/Game/GameMenu").size(), GameLines("GameMenu function:InitView").size());
-    EXPECT_EQ(GameLines("GameMenu function:InitView").size(), 16u) << "the ten care tools and six categories";
+    // them on theirs.
+    EXPECT_TRUE(GameLines("Screen/Play/Game/GameMenu").empty()) << "the tool menu found what it needed";
     EXPECT_TRUE(GameLines("Screen/Play/Game/GameContent").empty()) << "the room stage found what it needed";
     EXPECT_TRUE(GameLines("Screen/Play/GameView").empty());
 }

@@ -422,6 +422,8 @@ void GameMenu::BindSceneListener(engine::Node *root) {
     dispatcher->addEventListenerWithSceneGraphPriority(touch_listener_, touch_node);
 }
 
+// A prop type without a row is a hole the collection has already reported; only a prop of the wrong
+// kind is reported here.
 void GameMenu::BindWorld() {
     GoodCollection *goods = RuntimeInfo::SharedGoodCollection();
     for (int type = 0; type < kGoodTypeCount; ++type) {
@@ -436,7 +438,7 @@ void GameMenu::BindWorld() {
     for (const ToolBinding &binding : kCareTools) {
         auto *armature = dynamic_cast<engine::Armature *>(prop_armatures_[binding.type]);
         auto *tool = props->game_prop_cast<GameLivelyProp>(binding.type);
-        if (!tool) ReportMissing(__LINE__);
+        if (!tool && props->game_prop(binding.type)) ReportMissing(__LINE__);
         if (!armature || !tool) continue;
         tool->InitProp(binding.type, armature, OptionalChild<engine::Node>(armature, "Image_lock"),
                        OptionalChild<engine::Node>(armature, "Image_xx"),
@@ -445,7 +447,7 @@ void GameMenu::BindWorld() {
     for (int i = 0; i < 6; ++i) {
         const auto type = static_cast<EGamePropType>(kFirstClothType + i);
         auto *category = props->game_prop_cast<GameCellsProp>(type);
-        if (!category) ReportMissing(__LINE__);
+        if (!category && props->game_prop(type)) ReportMissing(__LINE__);
         if (!cloth_items_[i] || !category) continue;
         category->InitProp(type, cloth_items_[i], nullptr, true);
     }
