@@ -60,7 +60,7 @@ const BrokenCopy kBrokenCopies[] = {
      "StaticProp row 1 column Targets: no StaticMonster row 913"},
     {"a mission's shop item", "data/StaticMission.json", "\"Parm\": \"{10,1}\"", "\"Parm\": \"{9999,1}\"",
      "StaticMission row 5 column Parm: no StaticShop row 9999"},
-    {"a load list", "data/StaticView.json", "\"Load\": \"{11,12,26}\"", "\"Load\": \"{11,12,26,9999}\"",
+    {"a load list", "data/StaticView.json", "\"Load\": \"{11,12,26,60}\"", "\"Load\": \"{11,12,26,60,9999}\"",
      "StaticView row 5 column Load: no LoadRes row 9999"},
     {"a file a row names", "ui/bg640x960/bg_home.png", "", "",
      "LoadRes row 31 column File: no file bg_home.png"},
