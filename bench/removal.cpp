@@ -51,7 +51,7 @@ void RemoveOneByOne(benchmark::State &state, Prepare prepare) {
         state.PauseTiming();
         engine::Scene *scene = FreshScene();
         engine::Node *layer = Populate(scene, state.range(0), prepare);
-        std::vector<engine::Node *> nodes(layer->getChildren());
+        const std::vector<engine::Node *> nodes = layer->getChildren();
         state.ResumeTiming();
         for (engine::Node *node : nodes) node->removeFromParent();
         state.PauseTiming();

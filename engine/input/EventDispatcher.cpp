@@ -109,7 +109,7 @@ void EventDispatcher::removeEventListenersForTarget(Node *target, bool recursive
         for (EventListener *listener : removed) detachListener(listener);
     }
     if (recursive) {
-        std::vector<Node *> children(target->getChildren());
+        const std::vector<Node *> children = target->getChildren();
         for (Node *child : children) removeEventListenersForTarget(child, true);
     }
     // Released last: a listener's destructor may free objects whose own destructors come back here.
@@ -179,7 +179,7 @@ EventDispatcher::Scratch &EventDispatcher::enterScratch() {
 void EventDispatcher::numberInDrawingOrder(Node *node, size_t &next) {
     if (!node->isVisible()) return;
     // Children are kept sorted by z then arrival; those below zero are drawn before their parent.
-    const std::vector<Node *> &children = node->getChildren();
+    const ChildList &children = node->getChildren();
     size_t i = 0;
     for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
         numberInDrawingOrder(children[i], next);

@@ -35,7 +35,7 @@ bool visitsBefore(const Node *a, const Node *b) {
 
 // Calls fn on each child held for the duration, so callbacks may reshape the tree meanwhile.
 template <typename Fn>
-void forEachHeld(const std::vector<Node *> &children, Fn fn) {
+void forEachHeld(const ChildList &children, Fn fn) {
     if (children.empty()) return;
     std::vector<Node *> held(children);
     for (Node *child : held) child->retain();
@@ -58,7 +58,7 @@ Node::~Node() {
         director->getScheduler()->unscheduleAllForTarget(this);
         director->getEventDispatcher()->removeEventListenersForTarget(this);
     }
-    std::vector<Node *> children;
+    ChildList children;
     children.swap(children_);
     for (Node *child : children) {
         child->parent_ = nullptr;

@@ -13,6 +13,7 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Vec3.h"
 #include "engine/core/Scheduler.h"
+#include "engine/scene/ChildList.h"
 
 namespace engine {
 
@@ -46,7 +47,7 @@ public:
     Node *getParent() const { return parent_; }
     void setParent(Node *parent) { parent_ = parent; }
     // Children in visit order (z, then arrival) once sorted; sortAllChildren() sorts now.
-    const std::vector<Node *> &getChildren() const { return children_; }
+    const ChildList &getChildren() const { return children_; }
     size_t getChildrenCount() const { return children_.size(); }
     Node *getChildByTag(int tag) const;
     Node *getChildByName(const std::string &name) const;
@@ -219,7 +220,7 @@ protected:
     void resumeSchedulerAndActions();
 
     Node *parent_ = nullptr;
-    std::vector<Node *> children_;
+    ChildList children_;
     bool reorder_dirty_ = false;
     int local_z_order_ = 0;
     unsigned int order_of_arrival_ = 0;

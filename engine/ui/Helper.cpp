@@ -10,7 +10,7 @@ namespace ui {
 
 namespace {
 
-const std::vector<Node *> &childrenOf(const Node *node) {
+const ChildList &childrenOf(const Node *node) {
     if (auto *view = dynamic_cast<const ScrollView *>(node)) return view->getChildren();
     return node->getChildren();
 }

@@ -205,7 +205,7 @@ void ScrollView::removeAllChildrenWithCleanup(bool cleanup) {
     inner_->removeAllChildrenWithCleanup(cleanup);
 }
 
-const std::vector<Node *> &ScrollView::getChildren() const {
+const ChildList &ScrollView::getChildren() const {
     return inner_->getChildren();
 }
 

@@ -58,7 +58,7 @@ public:
     void removeChild(Node *child, bool cleanup = true) override;
     void removeAllChildren() override;
     void removeAllChildrenWithCleanup(bool cleanup) override;
-    const std::vector<Node *> &getChildren() const;
+    const ChildList &getChildren() const;
     size_t getChildrenCount() const;
     Node *getChildByTag(int tag) const;
     Node *getChildByName(const std::string &name) const;
