@@ -73,7 +73,33 @@ void AudioManager::PlayEffect(const std::string &path, bool loop, bool remember)
     int id = AudioEngine::play2d(path, loop, 1.0f);
     if (!remember || id == AudioEngine::INVALID_AUDIO_ID) return;
     DropEndedEffects();
-    saved_effects_[id] = AudioSaveInfo{path};
+    RememberEffect(id, path);
+}
+
+void AudioManager::RememberEffect(int id, const std::string &path) {
+    if (spare_effects_.empty()) {
+        std::string &saved = saved_effects_[id].path;
+        // Room for any sound path, so the node takes the next one without growing.
+        saved.reserve(64);
+        saved = path;
+        return;
+    }
+    std::map<int, AudioSaveInfo>::node_type node = std::move(spare_effects_.back());
+    spare_effects_.pop_back();
+    node.key() = id;
+    node.mapped().path = path;  // into the room the old path had
+    auto placed = saved_effects_.insert(std::move(node));
+    if (!placed.inserted) placed.position->second.path = path;
+}
+
+void AudioManager::ForgetEffect(std::map<int, AudioSaveInfo>::iterator it) {
+    // The first spare slots are made while the game warms up; later ones reuse them.
+    if (spare_effects_.capacity() == 0) spare_effects_.reserve(16);
+    if (spare_effects_.size() < spare_effects_.capacity()) {
+        spare_effects_.push_back(saved_effects_.extract(it));
+    } else {
+        saved_effects_.erase(it);
+    }
 }
 
 void AudioManager::StopEffect(const std::string &path) {
@@ -82,7 +108,7 @@ void AudioManager::StopEffect(const std::string &path) {
     for (auto it = saved_effects_.begin(); it != saved_effects_.end(); ++it) {
         if (it->second.path != path) continue;
         AudioEngine::stop(it->first);
-        saved_effects_.erase(it);
+        ForgetEffect(it);
         return;
     }
 }
@@ -109,7 +135,8 @@ void AudioManager::SetEffectVolume(float) {}
 void AudioManager::DropEndedEffects() {
     for (auto it = saved_effects_.begin(); it != saved_effects_.end();) {
         if (AudioEngine::getState(it->first) == AudioState::ERROR) {
-            it = saved_effects_.erase(it);
+            auto ended = it++;
+            ForgetEffect(ended);
         } else {
             ++it;
         }

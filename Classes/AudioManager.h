@@ -3,6 +3,7 @@
 // instance and the effects remembered by file, so that they can be stopped by name later.
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/base/Ref.h"
 
@@ -60,6 +61,9 @@ private:
     // Forgets remembered instances that have stopped or ended, so none is chosen to stop and the
     // map stays as small as what actually plays.
     void DropEndedEffects();
+    // Remembers a playing effect in a node an ended one left, so a hit's sound allocates nothing.
+    void RememberEffect(int id, const std::string &path);
+    void ForgetEffect(std::map<int, AudioSaveInfo>::iterator it);
 
     // Set from the save slots when the game's audio front end is made, before anything reads them.
     bool music_on_ = false;
@@ -67,6 +71,7 @@ private:
     int music_id_ = -1;
     std::string music_path_;
     std::map<int, AudioSaveInfo> saved_effects_;
+    std::vector<std::map<int, AudioSaveInfo>::node_type> spare_effects_;
 
     static AudioManager *s_instance_;
 };

@@ -63,9 +63,13 @@ bool ArmatureAnimation::begin(const ArmatureMovementData *movement, int loop, in
     return true;
 }
 
-bool ArmatureAnimation::gotoAndPlay(int frame) { return jumpTo(frame, false, "gotoAndPlay"); }
+bool ArmatureAnimation::gotoAndPlay(int frame) {
+    return jumpTo(frame, false, "gotoAndPlay");
+}
 
-bool ArmatureAnimation::gotoAndPause(int frame) { return jumpTo(frame, true, "gotoAndPause"); }
+bool ArmatureAnimation::gotoAndPause(int frame) {
+    return jumpTo(frame, true, "gotoAndPause");
+}
 
 bool ArmatureAnimation::jumpTo(int frame, bool paused, const char *operation) {
     if (!movement_) {
@@ -74,7 +78,8 @@ bool ArmatureAnimation::jumpTo(int frame, bool paused, const char *operation) {
     }
     const int last = movement_->frames - 1;
     if (frame < 0 || frame > last) {
-        Log::error(kTag, "%s(%d): movement %s has frames 0 to %d", operation, frame, movement_id_.c_str(), last);
+        Log::error(kTag, "%s(%d): movement %s has frames 0 to %d", operation, frame, movement_id_.c_str(),
+                   last);
         frame = std::max(0, std::min(frame, last));
     }
     ++generation_;
@@ -98,7 +103,9 @@ void ArmatureAnimation::pause() {
     if (movement_) paused_ = true;
 }
 
-void ArmatureAnimation::resume() { paused_ = false; }
+void ArmatureAnimation::resume() {
+    paused_ = false;
+}
 
 void ArmatureAnimation::stop() {
     ++generation_;
@@ -122,7 +129,9 @@ void ArmatureAnimation::setSpeedScale(float scale) {
     speed_scale_ = scale;
 }
 
-int ArmatureAnimation::getRawDuration() const { return movement_ ? movement_->frames : 0; }
+int ArmatureAnimation::getRawDuration() const {
+    return movement_ ? movement_->frames : 0;
+}
 
 int ArmatureAnimation::getMovementDuration(const std::string &name) const {
     const ArmatureMovementData *movement = data_ ? data_->findMovement(name) : nullptr;
@@ -261,9 +270,15 @@ bool ArmatureAnimation::interrupted(unsigned int generation) const {
 bool ArmatureAnimation::fireMovementEvent(MovementEventType type, unsigned int generation) {
     if (movement_callback_) {
         // Copies: the callback may replace itself or play another movement.
-        MovementEventCallback callback = movement_callback_;
-        const std::string movement_id = movement_id_;
-        callback(armature_, type, movement_id);
+        auto callback = movement_callback_;
+        // The name as the movement's data has it, kept alive by data: no copy of the string.
+        std::shared_ptr<const ArmatureData> data = data_;
+        if (movement_ && movement_->name == movement_id_) {
+            callback(armature_, type, movement_->name);
+        } else {
+            const std::string movement_id = movement_id_;
+            callback(armature_, type, movement_id);
+        }
     }
     return !interrupted(generation);
 }
@@ -274,7 +289,7 @@ bool ArmatureAnimation::fireFrameEvents(int up_to_frame, unsigned int generation
     while (next_event_ < events.size() && events[next_event_].frame <= up_to_frame) {
         const ArmatureFrameEventData &event = events[next_event_++];
         if (!frame_callback_) continue;
-        FrameEventCallback callback = frame_callback_;
+        auto callback = frame_callback_;
         Bone *bone = event.bone.empty() ? nullptr : armature_->getBone(event.bone);
         callback(bone, event.name, event.frame, current_frame_);
         if (interrupted(generation)) return false;

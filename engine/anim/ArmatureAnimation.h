@@ -23,6 +23,7 @@
 
 #include "engine/anim/ArmatureData.h"
 #include "engine/base/Ref.h"
+#include "engine/base/SharedFunction.h"
 #include "engine/base/Vec2.h"
 
 namespace engine {
@@ -32,9 +33,10 @@ class Bone;
 
 enum class MovementEventType { START = 0, COMPLETE = 1, LOOP_COMPLETE = 2 };
 
-using MovementEventCallback = std::function<void(Armature *, MovementEventType, const std::string &movement_id)>;
-using FrameEventCallback =
-    std::function<void(Bone *, const std::string &event_name, int origin_frame_index, int current_frame_index)>;
+using MovementEventCallback =
+    std::function<void(Armature *, MovementEventType, const std::string &movement_id)>;
+using FrameEventCallback = std::function<void(Bone *, const std::string &event_name, int origin_frame_index,
+                                              int current_frame_index)>;
 
 class ArmatureAnimation : public Ref {
 public:
@@ -122,8 +124,9 @@ private:
     std::vector<BonePose> blend_from_;
     // Per bone timeline, the frame whose display was shown last (-1: none yet).
     std::vector<int> shown_display_frame_;
-    MovementEventCallback movement_callback_;
-    FrameEventCallback frame_callback_;
+    // Shared, so holding one for its call copies nothing.
+    SharedFunction<void(Armature *, MovementEventType, const std::string &)> movement_callback_;
+    SharedFunction<void(Bone *, const std::string &, int, int)> frame_callback_;
 };
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #include "engine/audio/AudioEngine.h"
 
+#include <algorithm>
 #include <cmath>
-#include <map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/audio/RecordingAudioBackend.h"
@@ -18,7 +19,8 @@ const char *kTag = "audio";
 const double kTimeEpsilon = 1e-6;
 
 struct Instance {
-    std::string file;
+    int id = 0;
+    const std::string *file = nullptr;  // interned in EngineState::files
     bool loop = false;
     float volume = 1.0f;
     float duration = AudioEngine::TIME_UNKNOWN;
@@ -26,14 +28,26 @@ struct Instance {
     AudioState state = AudioState::PLAYING;
     // Set by pauseAll, so resumeAll leaves alone what was paused on its own.
     bool paused_by_all = false;
-    // Whether a frame timer counts this instance's time (only clips of known length have one).
+    // Whether the frame timer counts this instance's time (only clips of known length are timed).
     bool timed = false;
+    // The scheduler pass that first counts it: one started during a pass waits for the next.
+    unsigned long long first_pass = 0;
     AudioEngine::FinishCallback on_finish;
 };
 
 struct EngineState {
+    EngineState() {
+        // Room for what a busy screen plays at once, so starting a sound allocates nothing.
+        instances.reserve(64);
+    }
     std::unique_ptr<AudioBackend> backend;
-    std::map<int, Instance> instances;
+    // Ascending by id: ids only grow, so a new instance goes at the end.
+    std::vector<Instance> instances;
+    // Every file name played, so instances point at one copy instead of holding their own.
+    std::unordered_set<std::string> files;
+    // A scratch request for play2d; reused, so its file keeps its capacity.
+    AudioPlay request;
+    bool request_busy = false;
 };
 
 EngineState &engineState() {
@@ -43,63 +57,81 @@ EngineState &engineState() {
 
 // Outside EngineState on purpose: reset and end never hand out an id twice.
 int g_next_id = 1;
-// The scheduler target all instance timers share; each has its own key.
+// The scheduler target of the one frame timer that counts every timed instance.
 char g_timer_target = 0;
+const std::string kTimerKey = "audio.instances";
 
 float clampVolume(float volume) {
     if (!(volume > 0.0f)) return 0.0f;  // NaN too
     return volume > 1.0f ? 1.0f : volume;
 }
 
-std::string timerKey(int id) {
-    return "audio.instance." + std::to_string(id);
-}
-
-// Never makes a director: teardown may come after the director is gone.
-void unscheduleTimer(int id) {
-    Director *director = Director::peekInstance();
-    if (director) director->getScheduler()->unschedule(timerKey(id), &g_timer_target);
+std::vector<Instance>::iterator lowerBound(int id) {
+    std::vector<Instance> &instances = engineState().instances;
+    return std::lower_bound(instances.begin(), instances.end(), id,
+                            [](const Instance &instance, int wanted) { return instance.id < wanted; });
 }
 
 Instance *findInstance(int id) {
-    auto found = engineState().instances.find(id);
-    return found != engineState().instances.end() ? &found->second : nullptr;
+    auto found = lowerBound(id);
+    return found != engineState().instances.end() && found->id == id ? &*found : nullptr;
 }
 
-// One frame of a timed instance: paused ones hold still, loops wrap, others end at their length.
-void advanceInstance(int id, float dt) {
+const std::string *internFile(const std::string &file) {
+    std::unordered_set<std::string> &files = engineState().files;
+    auto found = files.find(file);
+    if (found == files.end()) found = files.insert(file).first;
+    return &*found;
+}
+
+// One frame of the timed instances, in the order they started: paused ones hold still, loops
+// wrap, others end at their length. Finish callbacks may start or stop sounds meanwhile.
+void advanceInstances(float dt) {
     EngineState &state = engineState();
-    auto found = state.instances.find(id);
-    if (found == state.instances.end()) {
-        // Left behind by a reset.
-        unscheduleTimer(id);
-        return;
-    }
-    Instance &instance = found->second;
-    if (instance.state != AudioState::PLAYING) return;
-    instance.elapsed += dt;
-    if (instance.loop) {
-        if (instance.duration > 0.0f && instance.elapsed >= instance.duration) {
-            instance.elapsed = std::fmod(instance.elapsed, double(instance.duration));
+    Director *director = Director::peekInstance();
+    if (!director) return;
+    const unsigned long long pass = director->getScheduler()->getPassCount();
+    size_t index = 0;
+    while (index < state.instances.size()) {
+        Instance &instance = state.instances[index];
+        if (!instance.timed || instance.first_pass > pass || instance.state != AudioState::PLAYING) {
+            ++index;
+            continue;
         }
-        return;
+        instance.elapsed += dt;
+        if (instance.loop) {
+            if (instance.duration > 0.0f && instance.elapsed >= instance.duration) {
+                instance.elapsed = std::fmod(instance.elapsed, double(instance.duration));
+            }
+            ++index;
+            continue;
+        }
+        if (instance.elapsed < double(instance.duration) - kTimeEpsilon) {
+            ++index;
+            continue;
+        }
+        const int id = instance.id;
+        const std::string *file = instance.file;
+        AudioEngine::FinishCallback on_finish = std::move(instance.on_finish);
+        state.instances.erase(state.instances.begin() + static_cast<std::ptrdiff_t>(index));
+        if (state.backend) state.backend->finish(id);
+        if (on_finish) on_finish(id, *file);
+        index = static_cast<size_t>(lowerBound(id + 1) - state.instances.begin());
     }
-    if (instance.elapsed < double(instance.duration) - kTimeEpsilon) return;
-    AudioEngine::FinishCallback on_finish = std::move(instance.on_finish);
-    std::string file = instance.file;
-    state.instances.erase(found);
-    unscheduleTimer(id);
-    if (state.backend) state.backend->finish(id);
-    if (on_finish) on_finish(id, file);
+}
+
+// Scheduled once per scheduler and kept: starting a sound then schedules nothing.
+void ensureTimer() {
+    Scheduler *scheduler = Director::getInstance()->getScheduler();
+    if (scheduler->isScheduled(kTimerKey, &g_timer_target)) return;
+    scheduler->schedule([](float dt) { advanceInstances(dt); }, &g_timer_target, 0.0f, false, kTimerKey);
 }
 
 void stopInstance(int id) {
     EngineState &state = engineState();
-    auto found = state.instances.find(id);
-    if (found == state.instances.end()) return;
-    bool timed = found->second.timed;
+    auto found = lowerBound(id);
+    if (found == state.instances.end() || found->id != id) return;
     state.instances.erase(found);
-    if (timed) unscheduleTimer(id);
     if (state.backend) state.backend->stop(id);
 }
 
@@ -116,11 +148,22 @@ void AudioEngine::end() {
 }
 
 int AudioEngine::play2d(const std::string &file, bool loop, float volume) {
-    AudioPlay request;
-    request.file = file;
-    request.loop = loop;
-    request.volume = volume;
-    return play(request);
+    EngineState &state = engineState();
+    if (state.request_busy) {
+        // A backend playing from inside a start: a request of its own.
+        AudioPlay request;
+        request.file = file;
+        request.loop = loop;
+        request.volume = volume;
+        return play(request);
+    }
+    state.request_busy = true;
+    state.request.file = file;
+    state.request.loop = loop;
+    state.request.volume = volume;
+    const int id = play(state.request);
+    state.request_busy = false;
+    return id;
 }
 
 int AudioEngine::play(const AudioPlay &request) {
@@ -130,23 +173,29 @@ int AudioEngine::play(const AudioPlay &request) {
     }
     lazyInit();
     EngineState &state = engineState();
-    AudioPlay play = request;
-    play.volume = clampVolume(play.volume);
+    const float volume = clampVolume(request.volume);
 
-    int id = g_next_id++;
     Instance instance;
-    instance.file = play.file;
-    instance.loop = play.loop;
-    instance.volume = play.volume;
-    instance.duration = state.backend->getDuration(play.file);
+    instance.id = g_next_id++;
+    instance.file = internFile(request.file);
+    instance.loop = request.loop;
+    instance.volume = volume;
+    instance.duration = state.backend->getDuration(request.file);
     instance.timed = instance.duration >= 0.0f;
     if (!instance.timed) instance.duration = TIME_UNKNOWN;
-    bool timed = instance.timed;
-    state.instances[id] = std::move(instance);
-    state.backend->start(id, play);
+    const int id = instance.id;
+    const bool timed = instance.timed;
     if (timed) {
-        Director::getInstance()->getScheduler()->schedule([id](float dt) { advanceInstance(id, dt); },
-                                                          &g_timer_target, 0.0f, false, timerKey(id));
+        ensureTimer();
+        instance.first_pass = Director::getInstance()->getScheduler()->getPassCount() + 1;
+    }
+    state.instances.push_back(std::move(instance));
+    if (volume == request.volume) {
+        state.backend->start(id, request);
+    } else {
+        AudioPlay clamped = request;
+        clamped.volume = volume;
+        state.backend->start(id, clamped);
     }
     return id;
 }
@@ -177,27 +226,27 @@ void AudioEngine::resume(int id) {
 
 void AudioEngine::pauseAll() {
     EngineState &state = engineState();
-    for (auto &entry : state.instances) {
-        if (entry.second.state != AudioState::PLAYING) continue;
-        entry.second.state = AudioState::PAUSED;
-        entry.second.paused_by_all = true;
-        state.backend->pause(entry.first);
+    for (Instance &instance : state.instances) {
+        if (instance.state != AudioState::PLAYING) continue;
+        instance.state = AudioState::PAUSED;
+        instance.paused_by_all = true;
+        state.backend->pause(instance.id);
     }
 }
 
 void AudioEngine::resumeAll() {
     EngineState &state = engineState();
-    for (auto &entry : state.instances) {
-        if (entry.second.state != AudioState::PAUSED || !entry.second.paused_by_all) continue;
-        entry.second.state = AudioState::PLAYING;
-        entry.second.paused_by_all = false;
-        state.backend->resume(entry.first);
+    for (Instance &instance : state.instances) {
+        if (instance.state != AudioState::PAUSED || !instance.paused_by_all) continue;
+        instance.state = AudioState::PLAYING;
+        instance.paused_by_all = false;
+        state.backend->resume(instance.id);
     }
 }
 
 void AudioEngine::stopAll() {
     std::vector<int> ids;
-    for (const auto &entry : engineState().instances) ids.push_back(entry.first);
+    for (const Instance &instance : engineState().instances) ids.push_back(instance.id);
     for (int id : ids) stopInstance(id);
 }
 

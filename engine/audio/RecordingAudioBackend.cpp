@@ -1,5 +1,6 @@
 #include "engine/audio/RecordingAudioBackend.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -91,94 +92,162 @@ float readDuration(const std::string &full_path) {
 
 }  // namespace
 
+RecordingAudioBackend::RecordingAudioBackend() {
+    // A session's worth of calls and what plays at once, so recording allocates nothing.
+    log_.reserve(8192);
+    live_.reserve(64);
+}
+
+const std::string *RecordingAudioBackend::intern(const std::string &file) {
+    return &clips_.try_emplace(file).first->first;
+}
+
+RecordingAudioBackend::Clip &RecordingAudioBackend::clipFor(const std::string &file) {
+    return clips_.try_emplace(file).first->second;
+}
+
+RecordingAudioBackend::LiveInstance *RecordingAudioBackend::findLive(int id) {
+    auto found = std::lower_bound(live_.begin(), live_.end(), id,
+                                  [](const LiveInstance &live, int wanted) { return live.id < wanted; });
+    return found != live_.end() && found->id == id ? &*found : nullptr;
+}
+
+const RecordingAudioBackend::LiveInstance *RecordingAudioBackend::findLive(int id) const {
+    return const_cast<RecordingAudioBackend *>(this)->findLive(id);
+}
+
+void RecordingAudioBackend::forget(int id) {
+    if (LiveInstance *live = findLive(id)) live_.erase(live_.begin() + (live - live_.data()));
+}
+
 void RecordingAudioBackend::record(AudioCall::Kind kind, int id) {
-    AudioCall call;
+    Record call;
     call.kind = kind;
     call.id = id;
-    auto found = live_.find(id);
-    if (found != live_.end()) {
-        call.file = found->second.file;
-        call.loop = found->second.loop;
-        call.volume = found->second.volume;
+    if (const LiveInstance *live = findLive(id)) {
+        call.file = live->file;
+        call.loop = live->loop;
+        call.volume = live->volume;
     }
-    calls_.push_back(call);
+    log_.push_back(call);
+}
+
+const std::vector<AudioCall> &RecordingAudioBackend::calls() const {
+    for (size_t i = calls_.size(); i < log_.size(); ++i) {
+        const Record &record = log_[i];
+        AudioCall call;
+        call.kind = record.kind;
+        call.id = record.id;
+        if (record.file) call.file = *record.file;
+        call.loop = record.loop;
+        call.volume = record.volume;
+        call.pitch = record.pitch;
+        call.pan = record.pan;
+        call.gain = record.gain;
+        calls_.push_back(call);
+    }
+    return calls_;
 }
 
 void RecordingAudioBackend::start(int id, const AudioPlay &play) {
-    live_[id] = LiveInstance{play.file, play.loop, play.volume, false};
-    AudioCall call;
-    static_cast<AudioPlay &>(call) = play;
+    const std::string *file = intern(play.file);
+    LiveInstance live{id, file, play.loop, play.volume, false};
+    if (LiveInstance *known = findLive(id)) {
+        *known = live;
+    } else {
+        auto at = std::lower_bound(live_.begin(), live_.end(), id,
+                                   [](const LiveInstance &other, int wanted) { return other.id < wanted; });
+        live_.insert(at, live);
+    }
+    Record call;
     call.kind = AudioCall::Kind::Start;
     call.id = id;
-    calls_.push_back(call);
+    call.file = file;
+    call.loop = play.loop;
+    call.volume = play.volume;
+    call.pitch = play.pitch;
+    call.pan = play.pan;
+    call.gain = play.gain;
+    log_.push_back(call);
 }
 
 void RecordingAudioBackend::stop(int id) {
     record(AudioCall::Kind::Stop, id);
-    live_.erase(id);
+    forget(id);
 }
 
 void RecordingAudioBackend::finish(int id) {
     record(AudioCall::Kind::Finish, id);
-    live_.erase(id);
+    forget(id);
 }
 
 void RecordingAudioBackend::pause(int id) {
-    auto found = live_.find(id);
-    if (found != live_.end()) found->second.paused = true;
+    if (LiveInstance *live = findLive(id)) live->paused = true;
     record(AudioCall::Kind::Pause, id);
 }
 
 void RecordingAudioBackend::resume(int id) {
-    auto found = live_.find(id);
-    if (found != live_.end()) found->second.paused = false;
+    if (LiveInstance *live = findLive(id)) live->paused = false;
     record(AudioCall::Kind::Resume, id);
 }
 
 void RecordingAudioBackend::setVolume(int id, float volume) {
-    auto found = live_.find(id);
-    if (found != live_.end()) found->second.volume = volume;
+    if (LiveInstance *live = findLive(id)) live->volume = volume;
     record(AudioCall::Kind::SetVolume, id);
-    calls_.back().volume = volume;
+    log_.back().volume = volume;
 }
 
 void RecordingAudioBackend::setLoop(int id, bool loop) {
-    auto found = live_.find(id);
-    if (found != live_.end()) found->second.loop = loop;
+    if (LiveInstance *live = findLive(id)) live->loop = loop;
     record(AudioCall::Kind::SetLoop, id);
-    calls_.back().loop = loop;
+    log_.back().loop = loop;
 }
 
 void RecordingAudioBackend::preload(const std::string &file) {
-    AudioCall call;
+    Record call;
     call.kind = AudioCall::Kind::Preload;
-    call.file = file;
-    calls_.push_back(call);
+    call.file = intern(file);
+    log_.push_back(call);
 }
 
 void RecordingAudioBackend::unload(const std::string &file) {
-    AudioCall call;
+    Record call;
     call.kind = AudioCall::Kind::Unload;
-    call.file = file;
-    calls_.push_back(call);
+    call.file = intern(file);
+    log_.push_back(call);
     std::string full_path = FileUtils::getInstance()->fullPathForFilename(file);
-    if (!full_path.empty()) durations_.erase(full_path);
+    if (full_path.empty()) return;
+    durations_.erase(full_path);
+    for (auto &entry : clips_) {
+        if (entry.second.full_path == full_path) entry.second.duration_known = false;
+    }
 }
 
 float RecordingAudioBackend::getDuration(const std::string &file) {
     if (file.empty()) return kUnknownDuration;
-    std::string full_path = FileUtils::getInstance()->fullPathForFilename(file);
-    if (full_path.empty()) return kUnknownDuration;
-    auto cached = durations_.find(full_path);
-    if (cached != durations_.end()) return cached->second;
-    float seconds = readDuration(full_path);
-    durations_[full_path] = seconds;
-    return seconds;
+    FileUtils *files = FileUtils::getInstance();
+    Clip &clip = clipFor(file);
+    if (clip.lookup_generation != files->getLookupGeneration()) {
+        clip.full_path = files->fullPathForFilename(file);
+        clip.duration_known = false;
+        // A missing file is looked for again next time: it may be written meanwhile.
+        clip.lookup_generation = clip.full_path.empty() ? 0 : files->getLookupGeneration();
+    }
+    if (clip.full_path.empty()) return kUnknownDuration;
+    if (!clip.duration_known) {
+        auto cached = durations_.find(clip.full_path);
+        if (cached == durations_.end()) {
+            cached = durations_.emplace(clip.full_path, readDuration(clip.full_path)).first;
+        }
+        clip.duration = cached->second;
+        clip.duration_known = true;
+    }
+    return clip.duration;
 }
 
 std::vector<AudioCall> RecordingAudioBackend::starts() const {
     std::vector<AudioCall> result;
-    for (const AudioCall &call : calls_) {
+    for (const AudioCall &call : calls()) {
         if (call.kind == AudioCall::Kind::Start) result.push_back(call);
     }
     return result;
@@ -186,46 +255,47 @@ std::vector<AudioCall> RecordingAudioBackend::starts() const {
 
 size_t RecordingAudioBackend::countStarts(const std::string &file) const {
     size_t count = 0;
-    for (const AudioCall &call : calls_) {
-        if (call.kind == AudioCall::Kind::Start && call.file == file) ++count;
+    for (const Record &call : log_) {
+        if (call.kind == AudioCall::Kind::Start && call.file && *call.file == file) ++count;
     }
     return count;
 }
 
 std::vector<int> RecordingAudioBackend::liveIds() const {
     std::vector<int> ids;
-    for (const auto &entry : live_) ids.push_back(entry.first);
+    for (const LiveInstance &live : live_) ids.push_back(live.id);
     return ids;
 }
 
 std::vector<int> RecordingAudioBackend::playingIds() const {
     std::vector<int> ids;
-    for (const auto &entry : live_) {
-        if (!entry.second.paused) ids.push_back(entry.first);
+    for (const LiveInstance &live : live_) {
+        if (!live.paused) ids.push_back(live.id);
     }
     return ids;
 }
 
 bool RecordingAudioBackend::isLive(int id) const {
-    return live_.count(id) != 0;
+    return findLive(id) != nullptr;
 }
 
 bool RecordingAudioBackend::isPaused(int id) const {
-    auto found = live_.find(id);
-    return found != live_.end() && found->second.paused;
+    const LiveInstance *live = findLive(id);
+    return live && live->paused;
 }
 
 std::string RecordingAudioBackend::fileOf(int id) const {
-    auto found = live_.find(id);
-    return found != live_.end() ? found->second.file : std::string();
+    const LiveInstance *live = findLive(id);
+    return live ? *live->file : std::string();
 }
 
 float RecordingAudioBackend::volumeOf(int id) const {
-    auto found = live_.find(id);
-    return found != live_.end() ? found->second.volume : 0.0f;
+    const LiveInstance *live = findLive(id);
+    return live ? live->volume : 0.0f;
 }
 
 void RecordingAudioBackend::clear() {
+    log_.clear();
     calls_.clear();
 }
 

@@ -3,6 +3,7 @@
 // heard, and knows a clip's length from a WAV header or a "<file>.duration" text beside it.
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
@@ -23,6 +24,7 @@ struct AudioCall : AudioPlay {
 
 class RecordingAudioBackend : public AudioBackend {
 public:
+    RecordingAudioBackend();
     void start(int id, const AudioPlay &play) override;
     void stop(int id) override;
     void finish(int id) override;
@@ -34,7 +36,8 @@ public:
     void unload(const std::string &file) override;
     float getDuration(const std::string &file) override;
 
-    const std::vector<AudioCall> &calls() const { return calls_; }
+    // Built from the log when asked for; read it again after more calls were made.
+    const std::vector<AudioCall> &calls() const;
     // The start calls only, in order.
     std::vector<AudioCall> starts() const;
     size_t countStarts(const std::string &file) const;
@@ -50,17 +53,44 @@ public:
     void clear();
 
 private:
+    // One logged call; the file points at the name's entry in clips_, so logging copies nothing.
+    struct Record {
+        AudioCall::Kind kind = AudioCall::Kind::Start;
+        int id = -1;
+        const std::string *file = nullptr;
+        bool loop = false;
+        float volume = 1.0f;
+        float pitch = 1.0f;
+        float pan = 0.0f;
+        float gain = 1.0f;
+    };
     struct LiveInstance {
-        std::string file;
+        int id = 0;
+        const std::string *file = nullptr;
         bool loop = false;
         float volume = 1.0f;
         bool paused = false;
     };
+    // What a file name resolved to, while the file lookups stay as they were.
+    struct Clip {
+        std::string full_path;
+        unsigned long long lookup_generation = 0;  // 0: look the name up again
+        bool duration_known = false;
+        float duration = kUnknownDuration;
+    };
 
+    const std::string *intern(const std::string &file);
+    Clip &clipFor(const std::string &file);
+    LiveInstance *findLive(int id);
+    const LiveInstance *findLive(int id) const;
+    void forget(int id);
     void record(AudioCall::Kind kind, int id);
 
-    std::vector<AudioCall> calls_;
-    std::map<int, LiveInstance> live_;
+    std::vector<Record> log_;
+    mutable std::vector<AudioCall> calls_;  // log_ as calls, up to its size
+    std::vector<LiveInstance> live_;        // ascending by id
+    // By the name as played; entries stay, so their keys can be pointed at.
+    std::unordered_map<std::string, Clip> clips_;
     // By full path; unload forgets an entry.
     std::map<std::string, float> durations_;
 };

@@ -62,6 +62,7 @@ Scheduler::~Scheduler() {
 }
 
 void Scheduler::update(float dt) {
+    ++passes_;
     in_pass_ = true;
     runUpdates(dt);
     runTimers(dt);

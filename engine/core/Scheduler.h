@@ -30,6 +30,8 @@ public:
     ~Scheduler() override;
 
     void update(float dt);
+    // How many passes (update calls) have begun; an entry added now first runs in pass count + 1.
+    unsigned long long getPassCount() const { return passes_; }
 
     // A timer fires repeat + 1 times, then unschedules itself. The first firing comes `delay` seconds
     // after scheduling when delay > 0, else one interval after; interval 0 fires every frame.
@@ -99,6 +101,7 @@ private:
     size_t dead_timers_ = 0;
     // Numbers timers as they are scheduled.
     unsigned long long next_timer_arrival_ = 0;
+    unsigned long long passes_ = 0;
     bool in_pass_ = false;
 };
 

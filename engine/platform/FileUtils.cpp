@@ -103,6 +103,9 @@ bool readWhole(const std::string &path, std::string *out) {
     return ok;
 }
 
+// Shared by every instance, so a new one never repeats an old one's generation.
+unsigned long long g_lookup_changes = 0;
+
 }  // namespace
 
 FileUtils *FileUtils::getInstance() {
@@ -115,13 +118,20 @@ void FileUtils::destroyInstance() {
     g_instance = nullptr;
 }
 
-FileUtils::FileUtils() : resource_root_(absoluteFolder(currentFolder())) {}
+FileUtils::FileUtils()
+    : resource_root_(absoluteFolder(currentFolder())), lookup_generation_(++g_lookup_changes) {}
+
+void FileUtils::lookupsChanged() const {
+    lookup_generation_ = ++g_lookup_changes;
+}
 
 void FileUtils::setResourceRoot(const std::string &dir) {
+    lookupsChanged();
     resource_root_ = absoluteFolder(dir.empty() ? currentFolder() : dir);
 }
 
 void FileUtils::addSearchPath(const std::string &path, bool front) {
+    lookupsChanged();
     if (front) {
         search_paths_.insert(search_paths_.begin(), path);
     } else {
@@ -130,6 +140,7 @@ void FileUtils::addSearchPath(const std::string &path, bool front) {
 }
 
 void FileUtils::setSearchPaths(const std::vector<std::string> &paths) {
+    lookupsChanged();
     search_paths_ = paths;
 }
 
@@ -197,6 +208,7 @@ std::string FileUtils::writeTarget(const std::string &path) const {
 bool FileUtils::writeBytes(const void *bytes, size_t size, const std::string &path) const {
     std::string target = writeTarget(path);
     if (target.empty()) return false;
+    lookupsChanged();
     FILE *file = std::fopen(target.c_str(), "wb");
     if (!file) {
         Log::error(kTag, "cannot write '%s': %s", target.c_str(), std::strerror(errno));
@@ -218,6 +230,7 @@ bool FileUtils::writeDataToFile(const std::vector<uint8_t> &data, const std::str
 
 bool FileUtils::removeFile(const std::string &path) const {
     std::string target = writeTarget(path);
+    lookupsChanged();
     return !target.empty() && unlink(target.c_str()) == 0;
 }
 
@@ -233,6 +246,7 @@ const std::string &FileUtils::getWritablePath() const {
         std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/pet-game-XXXXXX";
         std::vector<char> buffer(pattern.begin(), pattern.end());
         buffer.push_back('\0');
+        lookupsChanged();
         if (mkdtemp(buffer.data())) {
             writable_path_ = absoluteFolder(buffer.data());
         } else {
@@ -244,6 +258,7 @@ const std::string &FileUtils::getWritablePath() const {
 }
 
 bool FileUtils::setWritablePath(const std::string &dir) {
+    lookupsChanged();
     if (dir.empty()) {
         writable_path_.clear();
         return true;

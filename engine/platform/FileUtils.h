@@ -46,6 +46,10 @@ public:
 
     static bool isAbsolutePath(const std::string &path);
 
+    // Changes whenever a lookup may answer differently through this class (root, search paths,
+    // writable folder, a write or removal), so a caller may keep what it looked up until then.
+    unsigned long long getLookupGeneration() const { return lookup_generation_; }
+
 private:
     FileUtils();
 
@@ -54,11 +58,13 @@ private:
     // Where a write or removal goes, or "" when the name is refused (logged once).
     std::string writeTarget(const std::string &path) const;
     bool writeBytes(const void *bytes, size_t size, const std::string &path) const;
+    void lookupsChanged() const;
 
     std::string resource_root_;
     std::vector<std::string> search_paths_;
     // Made lazily by getWritablePath, hence mutable.
     mutable std::string writable_path_;
+    mutable unsigned long long lookup_generation_;
 };
 
 }  // namespace engine

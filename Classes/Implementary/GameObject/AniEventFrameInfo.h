@@ -3,8 +3,11 @@
 #include <functional>
 #include <string>
 
+#include "engine/base/SharedFunction.h"
+
 using AniEventFrameHandler = std::function<void(const std::string &event_name)>;
 
 struct AniEventFrameInfo {
-    AniEventFrameHandler handler;
+    // Shared, so holding it for its call copies nothing.
+    engine::SharedFunction<void(const std::string &event_name)> handler;
 };

@@ -4,10 +4,12 @@
 #include <string>
 
 #include "engine/anim/ArmatureAnimation.h"
+#include "engine/base/SharedFunction.h"
 
 using AniEventMovementHandler = std::function<void(engine::MovementEventType type)>;
 
 struct AniEventMovementInfo {
     std::string movement_name;
-    AniEventMovementHandler handler;
+    // Shared, so holding it for its call copies nothing.
+    engine::SharedFunction<void(engine::MovementEventType type)> handler;
 };

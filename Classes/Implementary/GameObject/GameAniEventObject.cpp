@@ -107,7 +107,7 @@ void GameAniEventObject::MovementEventHandle(engine::MovementEventType type,
                                              const std::string &movement_name) {
     if (!movement_info_.handler || movement_name != movement_info_.movement_name) return;
     // A copy: the handler may store the next one.
-    AniEventMovementHandler handler = movement_info_.handler;
+    auto handler = movement_info_.handler;
     retain();
     handler(type);
     release();
@@ -115,7 +115,7 @@ void GameAniEventObject::MovementEventHandle(engine::MovementEventType type,
 
 void GameAniEventObject::FrameEventHandle(const std::string &event_name) {
     if (!frame_info_.handler) return;
-    AniEventFrameHandler handler = frame_info_.handler;
+    auto handler = frame_info_.handler;
     retain();
     handler(event_name);
     release();

@@ -2,9 +2,15 @@
 // tool is held and dragged round the pet.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "GameAudioManager.h"
+#include "Implementary/Data/Static/Audio.h"
+#include "Implementary/Data/Static/AudioTbl.h"
 #include "Implementary/GameObject/GamePositiveObject.h"
 #include "Implementary/GameObject/Prop/GameLivelyProp.h"
 #include "Shared/Tools/Fsm.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "support/AllocationCounter.h"
 #include "support/SamplePlayStage.h"
 
@@ -40,3 +46,38 @@ TEST(PlayFrameAllocation, ACombDraggedRoundThePetAllocatesNothingAfterItsFirstSe
 }
 
 }  // namespace
+
+// Every hit starts a sound: once each clip has played, starting it again (remembered or not) and
+// letting it end allocates nothing.
+TEST(PlayFrameAllocation, HitSoundsStartAndEndWithoutAllocatingOnceEachHasPlayed) {
+    SamplePlayStage stage;
+    ASSERT_TRUE(stage.Build()) << stage.failure();
+    std::vector<int> effects;
+    for (const auto &row : AudioTbl::SharedAudioTbl()->audios()) {
+        if (row.second->play_type() == Audio::kPlayEffect && row.second->file() != "null" &&
+            !row.second->loop())
+            effects.push_back(row.first);
+    }
+    ASSERT_FALSE(effects.empty());
+    GameAudioManager *audio = GameAudioManager::SharedGameAudioManager();
+    engine::RecordingAudioBackend *sounds = stage.harness().sounds();
+    auto play_round = [&] {
+        for (size_t i = 0; i < effects.size(); ++i) {
+            audio->PlayEffect(effects[i], i % 2 == 0);
+            stage.harness().step();
+        }
+        // Long enough for every clip to end.
+        stage.harness().step(600);
+    };
+    play_round();
+    const size_t warm_starts =
+        sounds->countStarts(AudioTbl::SharedAudioTbl()->audio(effects[0])->GetFullFilePath());
+    ASSERT_EQ(warm_starts, 1u) << "effects are switched off";
+    ASSERT_TRUE(sounds->liveIds().empty()) << "a clip of unknown length never ends";
+
+    const unsigned long long settled = allocation_counter::Count();
+    play_round();
+    EXPECT_EQ(allocation_counter::Count() - settled, 0u);
+    EXPECT_EQ(sounds->countStarts(AudioTbl::SharedAudioTbl()->audio(effects[0])->GetFullFilePath()), 2u);
+    EXPECT_TRUE(sounds->liveIds().empty());
+}

@@ -6,6 +6,7 @@ Audio *Audio::Create(int id) {
     return audio;
 }
 
-std::string Audio::GetFullFilePath() const {
-    return "sound/android/" + file_ + ".ogg";
+const std::string &Audio::GetFullFilePath() const {
+    if (full_file_path_.empty()) full_file_path_ = "sound/android/" + file_ + ".ogg";
+    return full_file_path_;
 }

@@ -19,8 +19,8 @@ public:
     int play_type() const { return play_type_; }
     // Set when the file's "Loop" is 0: the data writes 0 for sounds that loop.
     bool loop() const { return loop_; }
-    // "sound/android/" + file + ".ogg".
-    std::string GetFullFilePath() const;
+    // "sound/android/" + file + ".ogg", made once: every play asks for it.
+    const std::string &GetFullFilePath() const;
 
 private:
     friend class AudioTbl;
@@ -31,4 +31,5 @@ private:
     std::string file_;
     int play_type_ = 0;
     bool loop_ = false;
+    mutable std::string full_file_path_;
 };
