@@ -62,7 +62,8 @@ double ActionInterval::getOvershoot() const {
 }
 
 float ActionInterval::progress() const {
-    if (isDone()) return 1.0f;
+    // Only ActionInterval::step asks, and every action with an isDone of its own steps itself.
+    if (ActionInterval::isDone()) return 1.0f;
     return static_cast<float>(elapsed_ / static_cast<double>(duration_));
 }
 
