@@ -2,11 +2,14 @@
 // key's rules, the background's placements, and the launch on the shipped data.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Implementary/Data/ConfigManager.h"
 #include "Implementary/Data/Dynamic/UserInfo.h"
+#include "Implementary/Data/Static/LoadRes.h"
 #include "Implementary/GameObject/RuntimeInfo.h"
 #include "Implementary/Screen/Background/BackgroundView.h"
 #include "Implementary/Screen/GameScreen.h"
@@ -42,11 +45,12 @@ class ScreensTest : public GameFixture {
 protected:
     ScreensTest() { files_.WriteGameData(); }
 
-    void Launch(ViewFiles view_files = ViewFiles()) {
+    // The home page (view 5) has background 1 and loads `home_load`.
+    void Launch(ViewFiles view_files = ViewFiles(), const std::vector<int> &home_load = {2}) {
         engine::Director::getInstance()->setOpenGLView(
             engine::GLView::createWithRect("pet", engine::Rect(0, 0, 640, 960)));
         FitResolution::SharedFitResolution()->InitResolutionInfo();
-        view_files.LoadRes(1, 0, "home_bg.png").LoadRes(2, 1, "home.plist").Resources(5, 1, {2});
+        view_files.LoadRes(1, 0, "home_bg.png").LoadRes(2, 1, "home.plist").Resources(5, 1, home_load);
         view_files.Write(files_);
         ASSERT_TRUE(ConfigManager::SharedConfigManager()->LoadConfig());
         ASSERT_TRUE(UserInfo::SharedUserInfo()->Initialize());
@@ -113,6 +117,91 @@ TEST_F(ScreensTest, TheRoadFromTheLogoPassesTheLoadingScreenToTheHomePage) {
     EXPECT_FALSE(LoadingRoot()->isVisible()) << "the loading view closed as the fade ended";
     for (EViewId id : {kViewHomePage, kViewShop, kViewMsgBox, kViewGameLock})
         EXPECT_EQ(views()->GetLayout(id)->ui()->getParent(), screens()->current_scene()->game_layer()) << id;
+}
+
+TEST_F(ScreensTest, ASecondRouteShowsTheNativeAdAndLoadsASharedResourceOnce) {
+    // "shared.png" is in the home page's list (unloaded on leaving) and in the selection's (loaded).
+    Launch(ViewFiles().LoadRes(3, 0, "shared.png").Resources(6, 0, {3}), {2, 3});
+    std::vector<unsigned char> pixels(4 * 4 * 4, 200);
+    engine::Image *image = engine::Image::create();
+    ASSERT_TRUE(image->initWithRawData(pixels.data(), 4, 4));
+    ASSERT_TRUE(image->saveToFile(harness_.resourceDir() + "/shared.png"));
+    RecordingViews recorded(harness_, {5, 6});
+    screens()->GoToLogoScreen();
+    harness_.advance(10.0);
+    ASSERT_EQ(screens()->running_screen_id(), 3);
+    ASSERT_EQ(recorded.Count(5, "InitView"), 1u);
+    EXPECT_NE(engine::TextureCache::getInstance()->getTextureForKey("shared.png"), nullptr);
+
+    harness_.host().setAnswer("isNativeLoaded", "()Z", engine::HostValue::ofBool(true));
+    harness_.host().clearCalls();
+    screens()->LoadingAndGoToScreen(4);
+    start_ = harness_.framesRun();
+    const long shown = StepUntil([this] { return harness_.host().countCalls("showNativeAd") > 0; });
+    ASSERT_GT(shown, 0);
+    const engine::HostCall *ad = harness_.host().lastCall("showNativeAd");
+    ASSERT_NE(ad, nullptr);
+    ASSERT_EQ(ad->args.size(), 4u);
+    EXPECT_EQ(ad->args[2].asInt(), 640);
+    EXPECT_EQ(ad->args[3].asInt(), 400);
+    EXPECT_EQ(harness_.host().countCalls("hideBannerAD"), 1u) << "the banner makes way for the advertisement";
+
+    LoadingView *loading = views()->logic_cast<LoadingView>(kViewLoading);
+    ASSERT_NE(loading, nullptr);
+    std::vector<std::pair<int, bool>> messages;
+    for (const LoadingMsg &message : loading->messages())
+        messages.emplace_back(message.res->id(), message.load);
+    // View 5's background, sheet, shared image and layout leave; the shared image keeps its first
+    // place, now to be loaded, and is not listed again.
+    ASSERT_GE(messages.size(), 4u);
+    EXPECT_EQ(messages[0], std::make_pair(1, false));
+    EXPECT_EQ(messages[1], std::make_pair(2, false));
+    EXPECT_EQ(messages[2], std::make_pair(3, true));
+    EXPECT_EQ(messages[3], std::make_pair(ViewFiles::LayoutRes(5), false));
+    EXPECT_EQ(std::count_if(messages.begin(), messages.end(), [](const auto &m) { return m.first == 3; }), 1);
+
+    // One message a frame: the caches follow the list as it is handled.
+    harness_.step(1);
+    EXPECT_EQ(engine::TextureCache::getInstance()->getTextureForKey("home_bg.png"), nullptr);
+    EXPECT_TRUE(views()->ExsitLayout(kViewHomePage));
+    harness_.step(3);
+    EXPECT_NE(engine::TextureCache::getInstance()->getTextureForKey("shared.png"), nullptr);
+    EXPECT_FALSE(views()->ExsitLayout(kViewHomePage)) << "its layout went with the fourth message";
+    EXPECT_EQ(recorded.Count(5, "Dispose"), 1u);
+
+    harness_.advance(8.0);
+    ASSERT_EQ(screens()->running_screen_id(), 4);
+    EXPECT_EQ(harness_.host().countCalls("hideNativeAd"), 2u) << "before it shows and as loading ends";
+    screens()->LoadingAndGoToScreen(3);
+    harness_.advance(10.0);
+    ASSERT_EQ(screens()->running_screen_id(), 3);
+    EXPECT_EQ(recorded.Count(5, "InitView"), 2u) << "the home page is built anew";
+    EXPECT_EQ(recorded.Count(5, "Open"), 2u);
+}
+
+TEST_F(ScreensTest, TheNativeAdLoadingShowsForFiveSecondsThenHides) {
+    Launch();
+    screens()->GoToLogoScreen();
+    harness_.advance(10.0);
+    ASSERT_EQ(screens()->running_screen_id(), 3);
+    LoadingView *loading = views()->logic_cast<LoadingView>(kViewLoading);
+    ASSERT_NE(loading, nullptr);
+    for (bool have_ad : {true, false}) {
+        SCOPED_TRACE(have_ad ? "with an advertisement" : "without one");
+        harness_.host().setAnswer("isNativeLoaded", "()Z", engine::HostValue::ofBool(have_ad));
+        harness_.host().clearCalls();
+        int called = 0;
+        loading->ShowNativeAdLoading([&called] { ++called; });
+        EXPECT_TRUE(LoadingRoot()->isVisible());
+        EXPECT_EQ(harness_.host().countCalls("showNativeAd"), have_ad ? 1u : 0u);
+        EXPECT_EQ(harness_.host().countCalls("hideBannerAD"), have_ad ? 1u : 0u);
+        harness_.step(299);
+        EXPECT_EQ(called, 0);
+        harness_.step(2);
+        EXPECT_EQ(called, 1);
+        EXPECT_FALSE(LoadingRoot()->isVisible());
+        EXPECT_EQ(harness_.host().countCalls("hideNativeAd"), 2u) << "before showing and at the end";
+    }
 }
 
 TEST_F(ScreensTest, DuringTheFadeNoKeyReachesAScreenAndTheOldScreensViewsExitAtItsEnd) {
