@@ -10,6 +10,7 @@
 #include "Implementary/Data/ConfigManager.h"
 #include "Implementary/Data/Dynamic/UserInfo.h"
 #include "Implementary/Data/Static/LoadRes.h"
+#include "Implementary/GameObject/Economy/EconomyManager.h"
 #include "Implementary/GameObject/RuntimeInfo.h"
 #include "Implementary/Screen/Background/BackgroundView.h"
 #include "Implementary/Screen/GameScreen.h"
@@ -19,7 +20,10 @@
 #include "Implementary/Screen/Play/SnapshotView.h"
 #include "Implementary/Screen/ScreenManager.h"
 #include "Implementary/Screen/ViewManager.h"
+#include "MiniGames/MiniGTools.h"
 #include "Shared/Tools/FitResolution.h"
+#include "Shared/Tools/Fsm.h"
+#include "engine/actions/ActionInstant.h"
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
 #include "engine/platform/RecordingHost.h"
@@ -27,7 +31,9 @@
 #include "engine/render/TextureCache.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Widget.h"
 #include "support/GameFixture.h"
+#include "support/MsgBoxFixture.h"
 #include "support/RecordingViews.h"
 #include "support/SampleLaunchFixture.h"
 #include "support/ViewFiles.h"
@@ -232,6 +238,38 @@ TEST_F(ScreensTest, DuringTheFadeNoKeyReachesAScreenAndTheOldScreensViewsExitAtI
     EXPECT_EQ(recorded.Count(7, "ActionExit"), 2u) << "and exited twice";
 }
 
+TEST_F(ScreensTest, TheOldScreenIsReleasedInTheFrameItsFadeEndsBeforeItLeaves) {
+    Launch();
+    RecordingViews recorded(harness_, {5, 10, 6, 7});
+    OnScreen(3);
+    GameScreen *home = screens()->current_scene();
+    home->retain();  // to look at it after the manager let go
+    // From inside a frame, as the loading view switches: the release's wait and the fade both
+    // start counting in the next one.
+    home->runAction(engine::CallFunc::create([] { screens()->GoToGameSelectScreen(); }));
+    harness_.step(1);
+    start_ = harness_.framesRun();
+    long released = -1;
+    long left = -1;
+    for (int frame = 0; frame < 200 && (released < 0 || left < 0); ++frame) {
+        harness_.step(1);
+        const long now = harness_.framesRun() - start_;
+        if (released < 0 && home->getChildrenCount() == 0) released = now;
+        if (left < 0 && recorded.Count(5, "ActionExit") > 0) {
+            left = now;
+            // The release emptied the screen before it left: its views' roots went with it.
+            EXPECT_EQ(home->getChildrenCount(), 0u);
+        }
+    }
+    EXPECT_EQ(released, 84);
+    EXPECT_EQ(left, released) << "the release and the fade's end fall in one frame";
+    EXPECT_FALSE(home->isRunning());
+    EXPECT_EQ(recorded.Count(5, "ActionExit"), 1u);
+    harness_.advance(0.1);
+    EXPECT_EQ(recorded.Count(5, "Close"), 1u);
+    home->release();
+}
+
 TEST_F(ScreensTest, TheLockShowsItsPanelAndASticyLockNeedsAForcedUnlock) {
     Launch(ViewFiles().Layout(
         5, ViewFiles::Panel(
@@ -309,6 +347,86 @@ TEST_F(ScreensTest, TheBackKeyFollowsItsRulesOnEachScreen) {
     }
 }
 
+TEST_F(ScreensTest, AShownPanelTakesTheBackKeyOnEveryScreen) {
+    const std::string board =
+        ViewFiles::Panel(R"({ "type": "Layout", "name": "Panel_bg", "size": [10, 10] })");
+    Launch(ViewFiles()
+               .Layout(8, MsgBoxLayout())
+               .Layout(11, board)
+               .Layout(12, board)
+               .Layout(14, board)
+               .Layout(17,
+                       ViewFiles::Panel(R"({ "type": "Layout", "name": "Panel_thank", "size": [10, 10] })")));
+    struct Blocker {
+        EViewId view;
+        const char *node;
+        const char *what;
+    } blockers[] = {
+        {kViewMission, "Panel_bg", "mission board"},
+        {kViewReward, "Panel_bg", "reward"},
+        {kViewGamePass, "Panel_bg", "room panel"},
+        {kViewGameCompetition, "Panel_thank", "contest thanks"},
+    };
+    for (int screen : {3, 4, 5}) {
+        for (const Blocker &blocker : blockers) {
+            SCOPED_TRACE(std::string(blocker.what) + " shown on " + std::to_string(screen));
+            OnScreen(screen);
+            if (!views()->ExsitLayout(blocker.view)) views()->AddLayout(blocker.view);
+            View *view = views()->GetLayout(blocker.view);
+            ASSERT_NE(view, nullptr);
+            engine::Node *node = engine::ui::Helper::seekNodeByName(view->ui(), blocker.node);
+            ASSERT_NE(node, nullptr);
+            node->setVisible(true);
+            harness_.host().clearCalls();
+            RuntimeInfo::SharedRuntimeInfo()->set_is_loading(false);
+            engine::Log::clear();
+            harness_.pressBack();
+            EXPECT_EQ(GameLines("onKeyReleased").size(), 1u) << "the key reached the screen";
+            EXPECT_EQ(harness_.host().countCalls("ExitAD"), 0u);
+            EXPECT_FALSE(RuntimeInfo::SharedRuntimeInfo()->is_loading());
+            EXPECT_FALSE(MsgBoxShown());
+            node->setVisible(false);
+            views()->RemoveLayout(blocker.view);
+            harness_.advance(3.0);
+        }
+    }
+}
+
+TEST_F(ScreensTest, OnThePlayScreenTheBackKeyAsksOnceAndYesGoesHomeFromTheFirstState) {
+    Launch(ViewFiles().Layout(8, MsgBoxLayout()));
+    OnScreen(5);
+    RuntimeInfo::SharedRuntimeInfo()->set_is_loading(false);
+    Fsm *fsm = RuntimeInfo::SharedRuntimeInfo()->fsm();
+    ASSERT_NE(fsm, nullptr);
+    fsm->GoState(Fsm::kRootStateId, 2);
+    harness_.pressBack();
+    ASSERT_TRUE(MsgBoxShown());
+    const std::string question = MsgBoxText();
+    // A second press while the box asks does nothing more.
+    harness_.pressBack();
+    EXPECT_TRUE(MsgBoxShown());
+    EXPECT_EQ(MsgBoxText(), question);
+    EXPECT_FALSE(RuntimeInfo::SharedRuntimeInfo()->is_loading());
+
+    ASSERT_TRUE(PressMsgBoxButton(harness_, "Image_yes"));
+    EXPECT_EQ(fsm->current_state_id(), 0);
+    EXPECT_TRUE(RuntimeInfo::SharedRuntimeInfo()->is_loading()) << "on the way home";
+    harness_.advance(10.0);
+    EXPECT_EQ(screens()->running_screen_id(), 3);
+}
+
+TEST_F(ScreensTest, WhileTheRoomsPassRunsThePlayScreenIgnoresTheBackKey) {
+    Launch(ViewFiles().Layout(8, MsgBoxLayout()));
+    OnScreen(5);
+    EconomyManager *economy = RuntimeInfo::SharedEconomyManager();
+    economy->AddUserProgress(100, engine::Vec2(320, 480));
+    ASSERT_TRUE(economy->pass_running());
+    engine::Log::clear();
+    harness_.pressBack();
+    EXPECT_EQ(GameLines("onKeyReleased").size(), 1u);
+    EXPECT_FALSE(MsgBoxShown());
+}
+
 TEST_F(ScreensTest, TheBackgroundTakesItsPlaceByScreenAndRoom) {
     Launch(ViewFiles().LoadRes(3, 0, "wide.png").Resources(6, 3, {}));
     std::vector<unsigned char> pixels(1280 * 960 * 4, 200);
@@ -341,7 +459,43 @@ TEST_F(ScreensTest, TheBackgroundTakesItsPlaceByScreenAndRoom) {
     EXPECT_EQ(bg->bg_img()->getRenderFile().file, "");
 }
 
-class ScreensOnSampleDataTest : public SampleLaunchFixture {};
+class ScreensOnSampleDataTest : public SampleLaunchFixture {
+protected:
+    void TearDown() override {
+        MiniGTools::getInstance()->reset();
+        SampleLaunchFixture::TearDown();
+    }
+};
+
+TEST_F(ScreensOnSampleDataTest, AMiniGameVisitReopensNothingAndTheBackKeyAnswersAfterIt) {
+    RecordingViews recorded(harness_, {5, 10});
+    ASSERT_TRUE(LaunchSampleData());
+    harness_.advance(10.0);
+    ASSERT_EQ(screens()->running_screen_id(), 3);
+    GameScreen *home = screens()->current_scene();
+    ASSERT_EQ(recorded.Count(5, "Open"), 1u);
+
+    screens()->EnterMiniGame([] {}, [] {});
+    harness_.advance(3.1);
+    ASSERT_NE(engine::Director::getInstance()->getRunningScene(), home) << "the mini games are pushed";
+    auto *close = dynamic_cast<engine::ui::Widget *>(harness_.find("Button_Close"));
+    ASSERT_NE(close, nullptr);
+    const engine::Size &size = close->getContentSize();
+    harness_.tap(close->convertToWorldSpace(engine::Vec2(size.width * 0.5f, size.height * 0.5f)));
+    harness_.advance(1.0);
+    ASSERT_EQ(engine::Director::getInstance()->getRunningScene(), home) << "and popped";
+    EXPECT_FALSE(screens()->in_mini_game());
+    for (int view : {5, 10}) {
+        EXPECT_EQ(recorded.Count(view, "RefreshData"), 1u) << view;
+        EXPECT_EQ(recorded.Count(view, "Open"), 1u) << view;
+    }
+
+    engine::Log::clear();
+    harness_.host().clearCalls();
+    harness_.pressBack();
+    EXPECT_EQ(GameLines("onKeyReleased").size(), 1u) << "the screen's listener was put back";
+    EXPECT_EQ(harness_.host().countCalls("ExitAD"), 1u);
+}
 
 TEST_F(ScreensOnSampleDataTest, TheLaunchEndsOnTheHomePageWithItsViewsOpen) {
     ASSERT_TRUE(LaunchSampleData());
