@@ -866,7 +866,8 @@ void GameCompetition::PetOnPodium() {
     for (int type = kFirstSlotMonster; type <= kLastSlotMonster; ++type) {
         auto *slot =
             dynamic_cast<GameSpineSlotMonster *>(monsters->game_monster(static_cast<EGameMonsterType>(type)));
-        if (!slot || !room_pet) {
+        // A target that names no slot has nothing to copy.
+        if (!slot || !room_pet || slot->slot_name().empty()) {
             GAME_CHECK_FAILED();
             continue;
         }
