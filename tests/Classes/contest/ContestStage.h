@@ -44,7 +44,8 @@ protected:
     // Votes for the better side (or the other) and waits for the next pair or the vote's end.
     void VoteAll(int good_votes);
 
-    static size_t FailedChecks();
+    // Failed checks since the neighbouring views were built.
+    size_t FailedChecks() const;
     static size_t Lines(const std::string &text);
     // The starts of the sound file since the last clear.
     size_t Sounds(const std::string &file) const;
@@ -57,4 +58,5 @@ private:
     std::function<int(int)> pieces_;
     int place_draw_ = 2;
     int skin_draws_ = 0;
+    size_t baseline_checks_ = 0;
 };

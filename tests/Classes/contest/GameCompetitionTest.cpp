@@ -256,9 +256,9 @@ TEST_F(GameCompetitionTest, TheVotesPutThePetAndThreeOtherTypesOnThePodium) {
         EXPECT_NE(types[0], types[1]);
         EXPECT_NE(types[1], types[2]);
         EXPECT_NE(types[0], types[2]);
-        // Close without the prize so the next case starts from the room.
-        Tap(ContestNode("Panel_result/Image_close"));
-        harness().advance(3.0);
+        // Out without the prize (and its jigsaw panel) so the next case starts from the room.
+        contest()->ExitResult();
+        harness().advance(1.0);
     }
     EXPECT_EQ(FailedChecks(), 0u);
 }
@@ -269,22 +269,22 @@ TEST_F(GameCompetitionTest, ThePrizeIsPaidOncePerVerdictAndTheJigsawAskedEveryTi
     };
     const Case cases[] = {{5, 0, 30}, {3, 1, 20}, {1, 2, 10}, {0, 3, 0}};
     SetPieces([](int contestant) { return contestant % 6; });
-    EconomyList *economy = UserInfo::SharedUserInfo()->GetEconomyList();
     for (const Case &c : cases) {
         SCOPED_TRACE("votes " + std::to_string(c.votes));
         SetPlaceDraw(c.place_draw);
         VoteToThanks(c.votes);
         ThanksToResult();
-        const int progress = economy->user_progress();
+        const size_t paid = Lines("FrameMenuView::AddProgress");
         const size_t jigsaws = Lines("FrameMenuView::GetOneJigsawForCompetition");
         auto *close = dynamic_cast<engine::ui::Widget *>(ContestNode("Panel_result/Image_close"));
         Tap(close);
         EXPECT_FALSE(close->isEnabled()) << "disabled at its first press";
         // The release acts after the 0.5 s squash; the points 0.5 s later, the jigsaw 2 s later.
         harness().advance(0.9);
-        EXPECT_EQ(economy->user_progress(), progress);
+        EXPECT_EQ(Lines("FrameMenuView::AddProgress"), paid);
         harness().advance(0.2);
-        EXPECT_EQ(economy->user_progress(), progress + c.points);
+        EXPECT_EQ(Lines("FrameMenuView::AddProgress " + std::to_string(c.points) + " "), c.points ? 1u : 0u);
+        EXPECT_EQ(Lines("FrameMenuView::AddProgress"), paid + (c.points ? 1 : 0));
         EXPECT_EQ(Lines("FrameMenuView::GetOneJigsawForCompetition"), jigsaws);
         harness().advance(1.6);
         EXPECT_EQ(Lines("FrameMenuView::GetOneJigsawForCompetition"), jigsaws + 1);
@@ -294,7 +294,7 @@ TEST_F(GameCompetitionTest, ThePrizeIsPaidOncePerVerdictAndTheJigsawAskedEveryTi
         harness().advance(1.0);
         Tap(close);
         harness().advance(3.0);
-        EXPECT_EQ(economy->user_progress(), progress + c.points);
+        EXPECT_EQ(Lines("FrameMenuView::AddProgress"), paid + (c.points ? 1 : 0));
         EXPECT_EQ(Lines("FrameMenuView::GetOneJigsawForCompetition"), jigsaws + 1);
     }
 }
