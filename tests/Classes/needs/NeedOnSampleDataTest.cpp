@@ -1,58 +1,141 @@
-// The whole game launched on the shipped sample data: the pet in the play room shows a need, the
-// need's tool meets it, its points reach the bar and the next need follows.
+// The whole game launched on the shipped sample data: the pet chosen on the home page arrives in the
+// play room and shows a need; in the shower room the player picks up the need's tool, which ends the
+// need, combs every target of the tool clear, and its points reach the bar; the next need follows.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "Implementary/Data/ConfigManager.h"
+#include "Implementary/Data/Dynamic/EconomyList.h"
 #include "Implementary/Data/Dynamic/UserInfo.h"
+#include "Implementary/Data/Static/StaticProp.h"
+#include "Implementary/GameObject/EGameFsmState.h"
+#include "Implementary/GameObject/EGameObjectType.h"
+#include "Implementary/GameObject/GamePositiveObject.h"
 #include "Implementary/GameObject/Mission/NeedsCollection.h"
+#include "Implementary/GameObject/Monster/GameMonster.h"
+#include "Implementary/GameObject/Prop/GameLivelyProp.h"
+#include "Implementary/GameObject/Prop/PropCollection.h"
 #include "Implementary/GameObject/RuntimeInfo.h"
-#include "Implementary/Screen/GameScreen.h"
+#include "Implementary/Screen/EGameScreenID.h"
 #include "Implementary/Screen/Menu/FrameMenuView.h"
 #include "Implementary/Screen/Play/Game/GameContent.h"
+#include "Implementary/Screen/ScreenManager.h"
 #include "Implementary/Screen/ViewManager.h"
+#include "Shared/Tools/Fsm.h"
 #include "engine/core/Director.h"
-#include "support/FrameMenuLayout.h"
 #include "support/SampleLaunchFixture.h"
 
 namespace {
 
-class NeedOnSampleDataTest : public SampleLaunchFixture {};
+// The comb's need: its first mission (row 5).
+const EGameMissionType kCombNeed = static_cast<EGameMissionType>(4);
+// Dragged round one target at most this long.
+constexpr int kFramesPerTarget = 600;
 
-TEST_F(NeedOnSampleDataTest, OnTheSampleDataANeedShownIsMetByItsToolAndTheNextFollows) {
+class NeedOnSampleDataTest : public SampleLaunchFixture {
+protected:
+    template <typename Condition>
+    bool StepUntil(double seconds, Condition condition) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60.0) && !condition(); ++frame)
+            harness_.step(1);
+        return condition();
+    }
+
+    // From the home page to the play screen with pet 0, as the pet selection's start does.
+    bool Play() {
+        ScreenManager *screens = ScreenManager::SharedSceneManager();
+        if (!StepUntil(12.0, [screens]() {
+                return screens->running_screen_id() == kScreenHomePage &&
+                       !engine::Director::getInstance()->isInTransition();
+            }))
+            return false;
+        RuntimeInfo::SharedRuntimeInfo()->fsm()->GoState(Fsm::kRootStateId, kGameStateSelect);
+        RoleCollection *roles = RuntimeInfo::SharedRoleCollection();
+        roles->cur_game_role_ = roles->game_role(kGameRole0);
+        screens->LoadingAndGoToScreen(kScreenGamePlay);
+        return StepUntil(
+            10.0, []() { return RuntimeInfo::SharedRuntimeInfo()->game_state() == kGameStateInteractive; });
+    }
+
+    // One frame of rubbing: the finger goes round the point, keeping the tool's hit area on it.
+    void MoveRound(const engine::Vec2 &middle, int frame) {
+        const float angle = static_cast<float>(frame) * 3.14159265f / 60.0f;
+        finger_ = middle + hold_ + engine::Vec2(50.0f * std::cos(angle), 50.0f * std::sin(angle));
+        harness_.touchMove(finger_);
+        harness_.step();
+    }
+
+    engine::Vec2 finger_;
+    engine::Vec2 hold_;
+};
+
+TEST_F(NeedOnSampleDataTest, OnTheSampleDataTheNeedsToolIsPickedUpAndPlayedToItsEnd) {
     ASSERT_TRUE(LaunchSampleData()) << ConfigManager::SharedConfigManager()->failure();
-
-    // The play screen with its room stage and frame menu, the pet chosen.
-    engine::Director::getInstance()->runWithScene(GameScreen::Create(5));
-    harness_.step(1);
-    ViewManager *views = ViewManager::SharedLayoutManager();
-    FrameMenuView *frame_menu = views->AddLayout(kViewFrameMenu)->logic_cast<FrameMenuView>();
-    // On the screen, so the amount flies to its bar.
-    GameScreen::RunningScreen()->addChild(frame_menu->root(), ViewManager::ViewZOrder(kViewFrameMenu));
-    views->AddLayout(kViewGameContent);
-    RuntimeInfo::SharedRoleCollection()->cur_game_role_ =
-        RuntimeInfo::SharedRoleCollection()->game_roles().at(0);
-    RuntimeInfo::SharedRuntimeInfo()->EnterGameRoom(kRoomShower);
-    harness_.step(1);
-
+    ASSERT_TRUE(Play());
+    harness_.advance(2.0);
     NeedsCollection *needs = RuntimeInfo::SharedNeedsCollection();
-    ASSERT_TRUE(needs->NeedStart());
-    const EGameMissionType need = static_cast<EGameMissionType>(needs->cur_need());
-    ASSERT_NE(UserInfo::SharedUserInfo()->GetMissionList()->mission(need)->static_mission(), nullptr);
-    harness_.advance(3.0);
-    ASSERT_TRUE(needs->need_active());
+    EXPECT_TRUE(needs->need_active()) << "the first need after the arrival";
 
-    // The need's tool completes: its check passes.
-    const int bar_before = UserInfo::SharedUserInfo()->GetEconomyList()->bar_progress();
-    EXPECT_TRUE(needs->NeedItemEnd(
-        need, []() { return true; }, false));
-    EXPECT_EQ(UserInfo::SharedUserInfo()->GetEconomyList()->bar_progress(), bar_before + 20);
+    // The shower room, whose tools slide in; the comb's need is shown.
+    RuntimeInfo::SharedRuntimeInfo()->EnterGameRoom(kRoomShower);
+    harness_.advance(2.0);
+    GameLivelyProp *comb = RuntimeInfo::SharedPropCollection()->game_prop_cast<GameLivelyProp>(kPropComb);
+    ASSERT_NE(comb, nullptr);
+    ASSERT_EQ(comb->fsm()->current_state_id(), GamePositiveObject::kStateActive);
+    for (int draw = 0; draw < 200 && needs->cur_need() != kCombNeed; ++draw) {
+        needs->NeedEnd();
+        needs->NeedStart();
+    }
+    ASSERT_EQ(needs->cur_need(), kCombNeed);
+    GameContent *stage = ViewManager::SharedLayoutManager()->logic_cast<GameContent>(GameContent::kViewId);
+    ASSERT_NE(stage, nullptr);
+    harness_.advance(0.5);
+    EXPECT_TRUE(stage->tips_node()->isVisible());
+
+    // Picked up: the need for it ends at once and its bubble hides.
+    finger_ = comb->node()->convertToWorldSpaceAR(engine::Vec2::ZERO);
+    harness_.touchDown(finger_);
+    harness_.step();
+    finger_ = finger_ + engine::Vec2(1.0f, 0.0f);
+    harness_.touchMove(finger_);
+    harness_.step();
+    ASSERT_EQ(comb->fsm()->current_state_id(), GamePositiveObject::kStateControl);
     EXPECT_FALSE(needs->need_active());
+    EXPECT_FALSE(stage->tips_node()->isVisible());
+    const engine::Rect held = comb->GetObjAreaInWorld();
+    hold_ = finger_ - engine::Vec2(held.getMidX(), held.getMidY());
 
-    harness_.advance(5.0);
+    // Rubbed round each target until it is clear, then back home and let go.
+    const int bar_before = UserInfo::SharedUserInfo()->GetEconomyList()->bar_progress();
+    std::vector<int> targets;
+    comb->static_prop()->GetTargets(kGameObjectMonster, targets);
+    ASSERT_FALSE(targets.empty());
+    int frame = 0;
+    for (int id : targets) {
+        GameMonster *monster =
+            RuntimeInfo::SharedMonsterCollection()->game_monster(static_cast<EGameMonsterType>(id - 1));
+        ASSERT_NE(monster, nullptr) << id;
+        for (int n = 0; n < kFramesPerTarget && !comb->GetTargetInfo(kGameObjectMonster, id)->done; ++n) {
+            const engine::Rect area = monster->GetObjAreaInWorld();
+            MoveRound(engine::Vec2(area.getMidX(), area.getMidY()), frame++);
+        }
+        EXPECT_TRUE(comb->GetTargetInfo(kGameObjectMonster, id)->done) << "monster " << id;
+    }
+    harness_.advance(2.0);
+    harness_.touchUp(finger_);
+    harness_.step(2);
+    EXPECT_TRUE(comb->complete());
+    harness_.advance(2.0);
+    EXPECT_EQ(UserInfo::SharedUserInfo()->GetEconomyList()->bar_progress(), bar_before + 10)
+        << "with no need left the comb credits its own progress";
+
+    // 15 s after the pick-up the next need shows.
+    harness_.advance(15.0);
     EXPECT_TRUE(needs->need_active()) << "the next need";
-    EXPECT_FLOAT_EQ(FrameMenuBarHeight(frame_menu), 66.0f * 0.2f) << "the amount flew to the bar";
+    EXPECT_TRUE(stage->tips_node()->isVisible());
     harness_.advance(25.0);
     EXPECT_FALSE(needs->need_active()) << "nobody meets it: it times out";
 }
