@@ -116,15 +116,16 @@ TutorView::TutorView(EViewId id) : ViewLogic(id) {}
 
 TutorView::~TutorView() {
     ClearRealInstructionElements();
-    if (force_clip_) {
-        force_clip_->removeFromParent();
-        force_clip_->release();
-    }
+    // The objects let go of their nodes first: the clipping node holds the force layer.
     Release(hand_);
     Release(force_layer_);
     Release(manager_node_);
     Release(manager_);
     Release(speech_node_);
+    if (force_clip_) {
+        force_clip_->removeFromParent();
+        force_clip_->release();
+    }
 }
 
 void TutorView::InitView(engine::Node *root) {
