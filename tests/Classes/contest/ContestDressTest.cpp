@@ -112,7 +112,7 @@ TEST_F(ContestDressTest, TheSuitsDressByTheirOwnRules) {
 
 TEST_F(ContestDressTest, APieceWithoutATextRowOrAnImageIsReportedAndSkipped) {
     Save(kRecordSkinMaozi, 9999);   // no text row
-    Save(kRecordSkinShangyi, 638);  // a row whose image is not there
+    Save(kRecordSkinShangyi, 660);  // a row whose image is not there
     Save(kRecordSkinKuzi, 643);
     contest()->EnterDress();
     EXPECT_EQ(Lines("GameCompetition function:PutTextRow"), 1u);
