@@ -109,6 +109,16 @@ void WriteFrameMenuFiles(const FixtureFiles &files) {
             "skins": {}, "skins1": {}, "skins2": {}, "skins3": {}},
   "animations": {"idle": {"duration": 1.0}, "open": {"duration": 0.5}, "reveal": {"duration": 0.5}}})");
     files.Write("ani/spine/gift/gift.atlas", R"({"format": "atlas", "pages": ["gift.png"], "regions": []})");
+    // The promotion's skeleton: the face slot and its two animations.
+    files.Write("ani/spine/ui/ui.json", R"({"format": "skeleton", "size": [110, 110],
+  "bones": [{"name": "root"}],
+  "slots": [{"name": "common_button_jifenqiang", "bone": "root", "attachment": "common_button_jifenqiang"}],
+  "skins": {"default": {"common_button_jifenqiang": {"common_button_jifenqiang":
+            {"type": "region", "x": 0, "y": 0, "width": 110, "height": 110, "path": "face"}}}},
+  "animations": {"chuxian": {"duration": 0.5}, "stand": {"duration": 1.0}}})");
+    files.Write(
+        "ani/spine/ui/ui.atlas",
+        R"({"format": "atlas", "pages": ["ui.png"], "regions": [{"name": "face", "page": 0, "rect": [0, 0, 110, 110]}]})");
 }
 
 std::string FrameMenuAniRows() {

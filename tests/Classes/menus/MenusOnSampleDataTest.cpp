@@ -1,0 +1,129 @@
+// The home page and the pet selection on the shipped data, played by touches from the launch.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Implementary/Data/Dynamic/UserInfo.h"
+#include "Implementary/GameObject/Role/GameRole.h"
+#include "Implementary/GameObject/Role/RoleCollection.h"
+#include "Implementary/GameObject/RuntimeInfo.h"
+#include "Implementary/Screen/Menu/FrameMenuView.h"
+#include "Implementary/Screen/Menu/GameSelectView.h"
+#include "Implementary/Screen/Menu/HomePageView.h"
+#include "Implementary/Screen/ScreenManager.h"
+#include "Implementary/Screen/ViewManager.h"
+#include "Shared/Tools/Fsm.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Helper.h"
+#include "engine/ui/TextBMFont.h"
+#include "support/FrameMenuLayout.h"
+#include "support/SampleLaunchFixture.h"
+
+namespace {
+
+class MenusOnSampleDataTest : public SampleLaunchFixture {
+protected:
+    static int Screen() { return ScreenManager::SharedSceneManager()->running_screen_id(); }
+    template <typename T>
+    static T *Logic(EViewId id) {
+        return ViewManager::SharedLayoutManager()->logic_cast<T>(id);
+    }
+    engine::Vec2 WorldOf(const std::string &name) const {
+        engine::Node *node = harness_.find(name);
+        return node ? node->convertToWorldSpaceAR(engine::Vec2()) : engine::Vec2(-1, -1);
+    }
+    // Launched and on the pet selection, its carousel at rest.
+    void ToSelection() {
+        ASSERT_TRUE(LaunchSampleData());
+        harness_.advance(7.0);
+        ASSERT_EQ(Screen(), 3);
+        harness_.tap(WorldOf("Node_start"));
+        harness_.advance(3.5);
+        ASSERT_EQ(Screen(), 4);
+        harness_.advance(2.0);
+        select_ = Logic<GameSelectView>(kViewGameSelect);
+        ASSERT_NE(select_, nullptr);
+    }
+    std::string PriceTag() const {
+        engine::Node *tag = harness_.find("Image_cost");
+        auto *label = dynamic_cast<engine::ui::TextBMFont *>(harness_.find("Image_cost/BitmapFontLabel_cost"));
+        if (!tag || !tag->isVisible()) return "(hidden)";
+        return label ? label->getString() : "(no label)";
+    }
+    GameSelectView *select_ = nullptr;
+};
+
+TEST_F(MenusOnSampleDataTest, AQuickSecondTouchOnStartAsksForOneScreenChange) {
+    ASSERT_TRUE(LaunchSampleData());
+    harness_.advance(5.4);
+    ASSERT_EQ(Screen(), 3);
+    // The start button appears 1 s after the entry and takes touches 0.2 s after its loop begins.
+    harness_.tap(WorldOf("Node_start"));
+    EXPECT_FALSE(Logic<HomePageView>(kViewHomePage)->started()) << "still appearing";
+    harness_.advance(2.0);
+    harness_.tap(WorldOf("Node_start"));
+    harness_.step(2);
+    harness_.tap(WorldOf("Node_start"));
+    harness_.advance(3.5);
+    EXPECT_EQ(Screen(), 4);
+    EXPECT_EQ(GameLines("HomePageView start").size(), 1u);
+    EXPECT_EQ(RuntimeInfo::SharedRuntimeInfo()->fsm()->current_state_id(), 1) << "the select state";
+    EXPECT_EQ(FailedChecks(), 0u);
+}
+
+TEST_F(MenusOnSampleDataTest, ArrowsTurnTheCarouselAndThePriceTagFollowsTheCentrePet) {
+    ToSelection();
+    EXPECT_EQ(select_->centre_role(), kGameRole0);
+    EXPECT_EQ(PriceTag(), "(hidden)") << "pet 0 is free";
+    const struct {
+        const char *arrow;
+        EGameRoleType centre;
+        std::string tag;
+    } steps[] = {
+        {"Image_arrow_right", kGameRole1, "0/6"}, {"Image_arrow_right", kGameRole2, "80"},
+        {"Image_arrow_right", kGameRole3, "1,500"}, {"Image_arrow_left", kGameRole2, "80"},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.arrow);
+        harness_.tap(WorldOf(step.arrow));
+        // Mid-move nothing can be chosen.
+        harness_.advance(0.5);
+        select_->onGameSelectHandle(step.centre);
+        EXPECT_EQ(GameLines("GameSelectView: pet").size(), 0u);
+        harness_.advance(1.5);
+        EXPECT_EQ(select_->centre_role(), step.centre);
+        EXPECT_EQ(PriceTag(), step.tag);
+    }
+    EXPECT_EQ(FailedChecks(), 0u);
+}
+
+TEST_F(MenusOnSampleDataTest, SixLeftsBringTheCarouselFromThreeZeroOneToOneTwoThree) {
+    ToSelection();
+    for (int press = 0; press < 6; ++press) {
+        harness_.tap(WorldOf("Image_arrow_left"));
+        harness_.advance(2.0);
+    }
+    EXPECT_EQ(select_->centre_role(), kGameRole2);
+    EXPECT_EQ(GameSelectView::GetRoleType2Left(select_->centre_role()), kGameRole1);
+    EXPECT_EQ(GameSelectView::GetRoleType2Right(select_->centre_role()), kGameRole3);
+}
+
+TEST_F(MenusOnSampleDataTest, PetZeroGoesToItsPlayScreenWithTheStartingCoinsOnTheCounter) {
+    ToSelection();
+    GameRole *pet = RuntimeInfo::SharedRoleCollection()->game_role(kGameRole0);
+    ASSERT_NE(pet, nullptr);
+    // A side pet does nothing.
+    select_->onGameSelectHandle(kGameRole1);
+    harness_.tap(WorldOf("Image_cost"));
+    select_->onGameSelectHandle(kGameRole0);
+    EXPECT_TRUE(select_->selection_started());
+    harness_.advance(0.1);
+    EXPECT_EQ(RuntimeInfo::SharedRoleCollection()->cur_game_role_, pet);
+    harness_.advance(6.0);
+    EXPECT_EQ(Screen(), 5);
+    FrameMenuView *menu = Logic<FrameMenuView>(kViewFrameMenu);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(FrameMenuCoins(menu), "100");
+}
+
+}  // namespace
