@@ -37,7 +37,9 @@ protected:
     template <typename Test>
     double WaitFor(const Test &test, double seconds) {
         const long start = harness_.framesRun();
-        auto waited = [&]() { return (harness_.framesRun() - start) * static_cast<double>(engine::Harness::kFrameTime); };
+        auto waited = [&]() {
+            return (harness_.framesRun() - start) * static_cast<double>(engine::Harness::kFrameTime);
+        };
         while (!test() && waited() < seconds) harness_.step();
         return waited();
     }
@@ -117,7 +119,8 @@ TEST_F(FrameMenuTest, AFlownAmountRaisesTheBarOnArrivalRunsDoneHalfASecondLaterA
         economy()->AddUserProgress(c.before);
         frame_menu_->RefreshProgress();
         int done = 0;
-        frame_menu_->AddProgress(30, engine::Vec2(300, 400), [&done]() { ++done; }, false);
+        frame_menu_->AddProgress(
+            30, engine::Vec2(300, 400), [&done]() { ++done; }, false);
         const float start = FrameMenuBarHeight(frame_menu_);
         WaitFor([&]() { return FrameMenuBarHeight(frame_menu_) != start; }, 5.0);
         EXPECT_NEAR(FrameMenuBarHeight(frame_menu_), c.arrival, 0.01f) << "unclamped: 66 x the fraction";

@@ -10,13 +10,16 @@
 #include "Implementary/Screen/Menu/FrameMenuView.h"
 #include "Implementary/Screen/Menu/GameSelectView.h"
 #include "Implementary/Screen/Menu/HomePageView.h"
+#include "Implementary/Screen/Msgbox/MsgBoxView.h"
 #include "Implementary/Screen/ScreenManager.h"
 #include "Implementary/Screen/ViewManager.h"
 #include "Shared/Tools/Fsm.h"
+#include "Shared/Tools/PlatformInterface.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/TextBMFont.h"
 #include "support/FrameMenuLayout.h"
+#include "support/MsgBoxFixture.h"
 #include "support/SampleLaunchFixture.h"
 
 namespace {
@@ -46,7 +49,8 @@ protected:
     }
     std::string PriceTag() const {
         engine::Node *tag = harness_.find("Image_cost");
-        auto *label = dynamic_cast<engine::ui::TextBMFont *>(harness_.find("Image_cost/BitmapFontLabel_cost"));
+        auto *label =
+            dynamic_cast<engine::ui::TextBMFont *>(harness_.find("Image_cost/BitmapFontLabel_cost"));
         if (!tag || !tag->isVisible()) return "(hidden)";
         return label ? label->getString() : "(no label)";
     }
@@ -80,8 +84,10 @@ TEST_F(MenusOnSampleDataTest, ArrowsTurnTheCarouselAndThePriceTagFollowsTheCentr
         EGameRoleType centre;
         std::string tag;
     } steps[] = {
-        {"Image_arrow_right", kGameRole1, "0/6"}, {"Image_arrow_right", kGameRole2, "80"},
-        {"Image_arrow_right", kGameRole3, "1,500"}, {"Image_arrow_left", kGameRole2, "80"},
+        {"Image_arrow_right", kGameRole1, "0/6"},
+        {"Image_arrow_right", kGameRole2, "80"},
+        {"Image_arrow_right", kGameRole3, "1,500"},
+        {"Image_arrow_left", kGameRole2, "80"},
     };
     for (const auto &step : steps) {
         SCOPED_TRACE(step.arrow);
@@ -124,6 +130,30 @@ TEST_F(MenusOnSampleDataTest, PetZeroGoesToItsPlayScreenWithTheStartingCoinsOnTh
     FrameMenuView *menu = Logic<FrameMenuView>(kViewFrameMenu);
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(FrameMenuCoins(menu), "100");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MenusOnSampleDataTest, AGiftVideoThatEndsAfterThePetSelectionWentIsDropped) {
+    ToSelection();
+    harness_.host().setAnswer("canPlayVideo", "()Z", engine::HostValue::ofBool(true));
+    harness_.tap(WorldOf("Panel_liwuhe"));
+    harness_.advance(0.5);
+    ASSERT_TRUE(PressMsgBoxButton(harness_, "Image_unlock_video"));
+    harness_.advance(1.0);
+    // Back to the home page while the video plays: the selection is released with its screen.
+    harness_.pressBack();
+    harness_.advance(4.0);
+    ASSERT_EQ(Screen(), 3);
+    ASSERT_EQ(Logic<GameSelectView>(kViewGameSelect), nullptr);
+    const size_t checks = FailedChecks();
+    PlatformInterface::WatchVideoComplete();
+    harness_.advance(1.0);
+    EXPECT_EQ(FailedChecks(), checks) << "the gift's callback did nothing";
+    EXPECT_EQ(Screen(), 3);
+    g_GiftBoxShowState = 1;
 }
 
 }  // namespace
