@@ -1,5 +1,6 @@
 // The care tools on the shipped data, played through the harness one after the other in their order:
-// each is picked up, dragged round each of its targets until they are clear, and opens the next.
+// each is picked up, dragged round each of its targets until they are clear, and opens the next; the
+// eye drops, tweezers and nail clippers open their close-ups instead, each once the one before is used.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,10 +8,12 @@
 #include <vector>
 
 #include "Implementary/Data/Dynamic/PropInfo.h"
+#include "Implementary/Data/Static/StaticHandlerProp.h"
 #include "Implementary/Data/Static/StaticPropTbl.h"
 #include "Implementary/GameObject/EGameObjectType.h"
 #include "Implementary/GameObject/GamePositiveObject.h"
 #include "Implementary/GameObject/Prop/GameLivelyProp.h"
+#include "Implementary/Screen/ViewManager.h"
 #include "Shared/Tools/Fsm.h"
 #include "support/PetStage.h"
 #include "support/SamplePlayStage.h"
@@ -22,6 +25,16 @@ constexpr int kFramesPerTarget = 600;
 
 int State(GameLivelyProp *tool) {
     return tool->fsm()->current_state_id();
+}
+
+// The close-up a tool's row opens (ear, eye, nail events), by its panel; null for a dragged tool.
+const char *CloseUpPanel(GameLivelyProp *tool) {
+    const StaticHandlerProp *handler = tool->static_handler_prop();
+    if (!handler) return nullptr;
+    if (handler->ExistEventId(149)) return "Panel_xierduo";
+    if (handler->ExistEventId(150)) return "Panel_yanyaoshui";
+    if (handler->ExistEventId(151)) return "Panel_jianzhijia";
+    return nullptr;
 }
 
 TEST(CareToolChain, EveryShippedToolClearsItsTargetsAndOpensTheNextUpToTheLast) {
@@ -36,6 +49,19 @@ TEST(CareToolChain, EveryShippedToolClearsItsTargetsAndOpensTheNextUpToTheLast) 
         GameLivelyProp *tool = order[i];
         SCOPED_TRACE("tool " + std::to_string(tool->prop_type() + 1));
         ASSERT_EQ(State(tool), GamePositiveObject::kStateActive) << "the tool is open";
+        if (const char *panel = CloseUpPanel(tool)) {
+            stage.PickUp(tool);
+            EXPECT_NE(State(tool), GamePositiveObject::kStateControl) << "a close-up tool is not dragged";
+            View *menu = ViewManager::SharedLayoutManager()->GetLayout(kViewGameMenu);
+            ASSERT_NE(menu, nullptr);
+            engine::Node *close_up = engine::Harness::findIn(menu->ui(), panel);
+            ASSERT_NE(close_up, nullptr) << panel;
+            EXPECT_TRUE(close_up->isVisible()) << panel;
+            EXPECT_TRUE(tool->prop_info()->used());
+            stage.PutDown();
+            stage.harness().step(2);
+            continue;
+        }
         stage.PickUp(tool);
         ASSERT_EQ(State(tool), GamePositiveObject::kStateControl);
         std::vector<int> targets;
