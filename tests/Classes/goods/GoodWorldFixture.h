@@ -216,6 +216,8 @@ protected:
                                                       std::to_string(kPlaces[type].x) + ", " +
                                                       std::to_string(kPlaces[type].y) + "]");
         }
+        // Closed, as the screen's entry leaves it.
+        layout.Set("Panel_laoshu", R"("visible": false)");
         layout.Set("Panel_laoshu/Image_bg/Panel_touch",
                    R"("size": [640, 960], "anchor": [0.5, 0.5], "position": [320, 480])");
         layout.Write(files_, "ui/good_world_menu.json");

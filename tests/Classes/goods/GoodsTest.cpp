@@ -262,6 +262,8 @@ TEST_F(GoodWorld, WindingTheMouseCountsQuadrantsInTurn) {
     harness_.tap(Centre(kGoodWindUpMouse));
     harness_.step(2);
     ASSERT_EQ(State(mouse), GameNegativeObject::kStateOnTrigger);
+    // The panel has popped in.
+    harness_.advance(1.0);
     const engine::Vec2 c = kWindCentre;
     const engine::Vec2 quads[5] = {{},
                                    c + engine::Vec2(100, 100),
@@ -286,6 +288,7 @@ TEST_F(GoodWorld, WindingTheMouseCountsQuadrantsInTurn) {
     harness_.step(2);
     ASSERT_EQ(State(mouse), GameNegativeObject::kStateOnTrigger);
     EXPECT_EQ(mouse->wind_steps(), 0);
+    harness_.advance(1.0);
     struct Case {
         std::vector<int> path;
         int steps;

@@ -177,12 +177,21 @@ TEST_F(PlayViewsTest, TheRoomTabsSwitchRoomsAndTheRoomAlreadyShownChangesNothing
 
 TEST_F(PlayViewsTest, TheWindUpMousePanelRunsItsExitCallbackOnlyWhenShown) {
     GameMenu *menu = Build<GameMenu>();
+    // On the running screen, where the panel's pop-outs play, after the screen's entry hid it.
+    engine::Director::getInstance()->getRunningScene()->addChild(
+        ViewManager::SharedLayoutManager()->GetLayout(kViewGameMenu)->ui());
+    menu->RefreshData();
     int exits = 0;
     menu->ExitLaoShu([&exits] { ++exits; });
+    harness_.advance(1.0);
     EXPECT_EQ(exits, 0);
     menu->EnterLaoShu();
+    harness_.advance(1.0);
     menu->ExitLaoShu([&exits] { ++exits; });
+    harness_.advance(1.0);
+    EXPECT_EQ(exits, 1);
     menu->ExitLaoShu([&exits] { ++exits; });
+    harness_.advance(1.0);
     EXPECT_EQ(exits, 1);
 }
 

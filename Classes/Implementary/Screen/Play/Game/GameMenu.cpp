@@ -160,6 +160,9 @@ GameMenu::~GameMenu() {
         touch_listener_ = nullptr;
     }
     if (Fsm *fsm = RuntimeInfo::SharedRuntimeInfo()->fsm()) fsm->RemoveStateInfoForTarget(this);
+    // The eye close-up's overlays; their parent, when it is still there, keeps its own hold.
+    engine::safeRelease(eye_layer_1_);
+    engine::safeRelease(eye_layer_2_);
 }
 
 engine::ui::Widget *GameMenu::cell_model() const {

@@ -4,6 +4,7 @@
 // category to its widget; its handlers on the play states 2 to 7 slide the room menus in and out.
 // The item lists and the close-ups live in GameMenuLists.cpp and GameMenuCloseUps.cpp.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "Implementary/Data/EGameRoomType.h"
@@ -13,6 +14,7 @@
 #include "Implementary/Screen/Play/GameView.h"
 #include "engine/base/Rect.h"
 #include "engine/base/Vec2.h"
+#include "engine/ui/Widget.h"
 
 namespace engine {
 class Event;
@@ -299,4 +301,99 @@ private:
     GameAniEventObject zhijiadao_ani_;             // "ani_zhijiadao"
 
     // ---- Close-up state (GameMenuLists.cpp, GameMenuCloseUps.cpp) ----
+public:
+    // Eye close-up.
+    void onItemTouchListener_zhijin(engine::Ref *sender, engine::ui::Widget::TouchEventType type);
+    void onItemTouchListener_yanyaoshui(engine::Ref *sender, engine::ui::Widget::TouchEventType type);
+    void ItemTouchMove_yanyaoshui();
+    // Gives a drop when the drops are over an eye still waiting for one; true when none was given.
+    bool CheckTrigger_yanyaoshui();
+    void ani_yanshui_effect(const std::function<void()> &done);
+    // Every target's rub count is 0 or less.
+    bool checkIsDirtyClean();
+    // Whether the left / right overlay is clean: under a tenth of its pixels show.
+    bool checkCleanDirty();
+    bool checkCleanDirty2();
+    void playStep2();
+    void playStep();
+
+    // The guide hand.
+    void showGuide();
+    void showSlideGuide(engine::Node *from, engine::Node *to);
+    void startTrack(const std::vector<engine::Vec2> &world_points);
+    void startTouchAnim(const engine::Vec2 &ignored);
+    void cancelGuide();
+
+    // Ear close-up.
+    void eyeMonsterInit();
+    void onXiJunButtonClicked(engine::Ref *sender, engine::ui::Widget::TouchEventType type);
+    void onItemTouchListener_niezi(engine::Ref *sender, engine::ui::Widget::TouchEventType type);
+    void ani_niezi_effect();
+    void onItemTouchListener_mianqian(engine::Ref *sender, engine::ui::Widget::TouchEventType type);
+    void playStep3();
+
+    // Nail close-up.
+    void EnterZhijiadaoSelect2();
+    void EnterZhijiadaoSelect3();
+    void onItemTouchListener_zhijia(engine::Ref *sender, engine::ui::Widget::TouchEventType type);
+    void playStep4();
+    void playStep5();
+    void playStep6();
+
+    // Water gun.
+    void UpdateShuiQiangPos(const engine::ui::Widget::TouchEventType &type);
+
+    // Read by tests and scripts.
+    int eye_step() const { return eye_step_; }
+    bool guide_running() const { return guide_running_; }
+    int nails_left() const { return nails_left_; }
+    bool holds_nail_lock() const { return nail_lock_held_; }
+    engine::Node *eye_layer(int eye) const { return eye == 1 ? eye_layer_1_ : eye_layer_2_; }
+
+    static constexpr int kGuideActionTag = 8000;
+    static constexpr int kArrowShakeTag = 8001;
+
+private:
+    // 40 in 100: the host's pop-up moment, its end 0.6 s later; answers whether it rolled.
+    bool RollPopAD(bool end_later);
+    // The current pet's role-table id, 0 without one.
+    static int CurrentRoleId();
+    // The care tool reports its close-up done, and the next one by use order is marked.
+    static void ReportCloseUpDone(int prop_type, bool open_next);
+    void RemoveEyeLayers();
+    engine::Node *MakeEyeLayer(engine::ui::ImageView *target);
+    bool IsLayerClean(engine::Node *layer);
+    void GiveEyeDrop(int eye);
+    void CompleteEar();
+    // The nail views' shared steps.
+    void OpenNailView(int view, const std::string &picture);
+    void CloseNailView(int view, const std::function<void()> &callback);
+    void CutNail(engine::ui::ImageView *nail);
+    void NailCutDone(engine::ui::ImageView *nail);
+    // A close from outside the close-up (room exit, the pass): pending steps lapse, the lock goes back.
+    void CloseNailsFromOutside();
+    void ReleaseNailLock();
+    void OnGunTouch(engine::ui::Widget::TouchEventType type);
+    engine::Vec2 GunParking() const;
+
+    int eye_step_ = 0;
+    int eye_drops_left_ = 0;
+    bool eye_drops_done_ = false;
+    bool eye_drops_held_ = false;
+    engine::Vec2 eye_drops_home_;
+    bool wipe_sound_busy_ = false;
+    engine::Node *eye_layer_1_ = nullptr;  // retained
+    engine::Node *eye_layer_2_ = nullptr;  // retained
+    std::vector<engine::ui::Widget *> closeup_targets_;
+    bool guide_running_ = false;
+    int insect_hits_ = 0;
+    bool insect_done_ = false;
+    bool hair_done_ = false;
+    bool swab_done_ = false;
+    bool tool_armed_ = false;
+    int nails_left_ = 0;
+    bool nail_view_switched_ = false;
+    // The nail close-up's opening; a delayed step of an older one does nothing.
+    int nail_opening_ = 0;
+    bool nail_lock_held_ = false;
 };
