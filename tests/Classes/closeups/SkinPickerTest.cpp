@@ -2,6 +2,8 @@
 // skin that dresses the target and makes the tool hit it.
 #include "Implementary/Data/Dynamic/EconomyInfo.h"
 #include "Implementary/Data/Dynamic/EconomyList.h"
+#include "Implementary/Data/Static/StaticRes.h"
+#include "Implementary/Data/Static/StaticResTbl.h"
 #include "Implementary/GameObject/Monster/GameMonster.h"
 #include "Implementary/GameObject/Monster/MonsterCollection.h"
 #include "Implementary/GameObject/Prop/GameLivelyProp.h"
@@ -84,11 +86,14 @@ TEST_F(SkinPickerTest, OffersAtMostFiveSkins) {
 TEST_F(SkinPickerTest, BadgesShowHowEachSkinUnlocks) {
     menu_->RefreshSkinSelect(comb_, target_, {705, 705, 705, 705, 705});
     EXPECT_FALSE(Badge(1)->isVisible()) << "unlocked";
-    const char *const pictures[] = {"lock_coin.png", "lock_minigame.png", "lock_video.png"};
+    // Coins, mini game, video.
+    const int pictures[] = {705, 707, 706};
     for (int number = 2; number <= 4; ++number) {
         SCOPED_TRACE(number);
+        const StaticRes *picture = StaticResTbl::SharedStaticResTbl()->static_res(pictures[number - 2]);
+        ASSERT_NE(picture, nullptr);
         EXPECT_TRUE(Badge(number)->isVisible());
-        EXPECT_EQ(Badge(number)->getRenderFile().file, pictures[number - 2]);
+        EXPECT_EQ(Badge(number)->getRenderFile().file, picture->GetLanguageRes());
         EXPECT_EQ(Badge(number)->getPosition(), engine::Vec2(100.0f, 20.0f));
     }
     EXPECT_EQ(FailedChecksIn("RefreshSkinSelect"), 1u) << "the fifth skin's kind is unknown";
