@@ -360,6 +360,7 @@ void GameMenu::EnterYanyaoshuiSelect() {
 }
 
 void GameMenu::ExitYanyaoshuiSelect(const std::function<void()> &callback) {
+    Record("GameMenu::ExitYanyaoshuiSelect");
     cancelGuide();
     if (!yanyaoshui_panel_ || !yanyaoshui_panel_->isVisible()) return;
     Actions()->NodeCuteDisAppear(yanyaoshui_close_, nullptr, 0.0f, true, false);
@@ -672,6 +673,7 @@ void GameMenu::EnterXierduoSelect() {
 }
 
 void GameMenu::ExitXierduoSelect(const std::function<void()> &callback) {
+    Record("GameMenu::ExitXierduoSelect");
     cancelGuide();
     if (!xierduo_panel_ || !xierduo_panel_->isVisible()) return;
     Actions()->NodeCuteDisAppear(xierduo_close_, nullptr, 0.0f, true, false);
@@ -1086,16 +1088,19 @@ void GameMenu::CloseNailsFromOutside() {
 }
 
 void GameMenu::ExitZhijiadaoSelect(const std::function<void()> &callback) {
+    Record("GameMenu::ExitZhijiadaoSelect");
     CloseNailsFromOutside();
     CloseNailView(0, callback);
 }
 
 void GameMenu::ExitZhijiadaoSelect2(const std::function<void()> &callback) {
+    Record("GameMenu::ExitZhijiadaoSelect2");
     CloseNailsFromOutside();
     CloseNailView(1, callback);
 }
 
 void GameMenu::ExitZhijiadaoSelect3(const std::function<void()> &callback) {
+    Record("GameMenu::ExitZhijiadaoSelect3");
     CloseNailsFromOutside();
     CloseNailView(2, callback);
 }
@@ -1103,6 +1108,7 @@ void GameMenu::ExitZhijiadaoSelect3(const std::function<void()> &callback) {
 // ---- wind-up mouse panel ---------------------------------------------------------------------------
 
 void GameMenu::EnterLaoShu() {
+    Record("GameMenu::EnterLaoShu");
     if (!laoshu_panel_ || laoshu_panel_->isVisible()) return;
     PlaySound(kAudioOpen);
     laoshu_panel_->setVisible(true);
@@ -1130,6 +1136,7 @@ void GameMenu::EnterLaoShu() {
 }
 
 void GameMenu::ExitLaoShu(const std::function<void()> &callback) {
+    Record("GameMenu::ExitLaoShu");
     if (!laoshu_panel_ || !laoshu_panel_->isVisible()) return;
     PlaySound(kAudioClose);
     laoshu_tips_.SetVisible(false);
@@ -1160,6 +1167,7 @@ engine::Vec2 GameMenu::GunParking() const {
 }
 
 void GameMenu::EnterShuiQiang() {
+    Record("GameMenu::EnterShuiQiang");
     PlaySound(kAudioOpen);
     if (!shuiqiang_panel_) {
         GAME_CHECK_FAILED();
@@ -1193,6 +1201,7 @@ void GameMenu::EnterShuiQiang() {
 }
 
 void GameMenu::ExitShuiQiang() {
+    Record("GameMenu::ExitShuiQiang");
     PlaySound(kAudioClose);
     if (GameGood *gun = Good(kGoodWaterPistol)) {
         gun->stopHitEeffect();

@@ -97,6 +97,7 @@ void SetZOrder(engine::Node *node, int z_order) {
 // ---- wardrobe sub-menu -----------------------------------------------------------------------------
 
 void GameMenu::EnterSubMenu() {
+    Record("GameMenu::EnterSubMenu");
     SetShown(submenu_arrow_up_, false);
     SetShown(submenu_arrow_down_, false);
     if (!submenu_list_ || submenu_list_->isVisible()) return;
@@ -127,6 +128,7 @@ void GameMenu::EnterSubMenu() {
 }
 
 void GameMenu::ExitSubMenu() {
+    Record("GameMenu::ExitSubMenu");
     if (!submenu_list_ || !submenu_list_->isVisible()) return;
     if (engine::ui::Widget *cover = submenu_fg_.widget_node()) {
         cover->setFlippedX(true);
