@@ -19,13 +19,9 @@
 #include "Implementary/GameObject/Prop/GameLivelyProp.h"
 #include "Implementary/GameObject/Prop/PropCollection.h"
 #include "Implementary/GameObject/RuntimeInfo.h"
-#include "Implementary/Screen/EGameScreenID.h"
 #include "Implementary/Screen/Menu/FrameMenuView.h"
 #include "Implementary/Screen/Play/Game/GameContent.h"
-#include "Implementary/Screen/ScreenManager.h"
 #include "Implementary/Screen/ViewManager.h"
-#include "Shared/Tools/Fsm.h"
-#include "engine/core/Director.h"
 #include "support/SampleLaunchFixture.h"
 
 namespace {
@@ -37,29 +33,6 @@ constexpr int kFramesPerTarget = 600;
 
 class NeedOnSampleDataTest : public SampleLaunchFixture {
 protected:
-    template <typename Condition>
-    bool StepUntil(double seconds, Condition condition) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60.0) && !condition(); ++frame)
-            harness_.step(1);
-        return condition();
-    }
-
-    // From the home page to the play screen with pet 0, as the pet selection's start does.
-    bool Play() {
-        ScreenManager *screens = ScreenManager::SharedSceneManager();
-        if (!StepUntil(12.0, [screens]() {
-                return screens->running_screen_id() == kScreenHomePage &&
-                       !engine::Director::getInstance()->isInTransition();
-            }))
-            return false;
-        RuntimeInfo::SharedRuntimeInfo()->fsm()->GoState(Fsm::kRootStateId, kGameStateSelect);
-        RoleCollection *roles = RuntimeInfo::SharedRoleCollection();
-        roles->cur_game_role_ = roles->game_role(kGameRole0);
-        screens->LoadingAndGoToScreen(kScreenGamePlay);
-        return StepUntil(
-            10.0, []() { return RuntimeInfo::SharedRuntimeInfo()->game_state() == kGameStateInteractive; });
-    }
-
     // One frame of rubbing: the finger goes round the point, keeping the tool's hit area on it.
     void MoveRound(const engine::Vec2 &middle, int frame) {
         const float angle = static_cast<float>(frame) * 3.14159265f / 60.0f;
@@ -74,7 +47,9 @@ protected:
 
 TEST_F(NeedOnSampleDataTest, OnTheSampleDataTheNeedsToolIsPickedUpAndPlayedToItsEnd) {
     ASSERT_TRUE(LaunchSampleData()) << ConfigManager::SharedConfigManager()->failure();
-    ASSERT_TRUE(Play());
+    ASSERT_TRUE(PlayFromHome());
+    ASSERT_TRUE(StepUntil(
+        1.0, []() { return RuntimeInfo::SharedRuntimeInfo()->game_state() == kGameStateInteractive; }));
     harness_.advance(2.0);
     NeedsCollection *needs = RuntimeInfo::SharedNeedsCollection();
     EXPECT_TRUE(needs->need_active()) << "the first need after the arrival";
