@@ -18,15 +18,7 @@
 
 namespace {
 
-class PhotoOnSampleDataTest : public SampleLaunchFixture {
-protected:
-    template <typename Condition>
-    bool StepUntil(double seconds, Condition condition) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60.0) && !condition(); ++frame)
-            harness_.step(1);
-        return condition();
-    }
-};
+class PhotoOnSampleDataTest : public SampleLaunchFixture {};
 
 TEST_F(PhotoOnSampleDataTest, OnThePetSelectionThePictureHidesTheControlsOnlyWhileItIsTaken) {
     const std::string picture = harness_.writableDir() + "/shot.png";
