@@ -325,4 +325,39 @@ TEST_F(RoomStageTest, LeavingDuringTheArrivalDropsItsLaterStepsAndABuildRegister
     EXPECT_EQ(enters, 1u) << "building again on the same logic registers nothing more";
 }
 
+class DamagedRoomStageTest : public RoomStageTest {
+protected:
+    // The stage's layout without any of its nodes.
+    DamagedRoomStageTest() { ViewFiles().Layout(GameContent::kViewId, ViewFiles::Panel()).Write(files_); }
+};
+
+TEST_F(DamagedRoomStageTest, AStageWithoutItsNodesReportsThemOnceAndPlaysOnWithoutThem) {
+    Launch();
+    ASSERT_NE(stage_, nullptr);
+    const size_t reported = GameLines("GameContent function:InitView").size();
+    EXPECT_GE(reported, 2u) << "the root's own children are missing";
+    stage_->RefreshData();
+    stage_->Open();
+    harness_.advance(2.0);
+    EXPECT_EQ(hub()->game_state(), kGameStateInteractive) << "the arrival still reaches the first room";
+    for (EGameRoomType room : {kRoomShower, kRoomPhotography, kRoomDressup, kRoomKitchen}) {
+        hub()->EnterGameRoom(room);
+        harness_.step(2);
+    }
+    stage_->RoleMoveOnLeft_dress();
+    stage_->EnterPropClickTips(engine::Vec2(10, 10));
+    stage_->ExitPropClickTips();
+    stage_->EnterRolePass();
+    stage_->ExitRolePass();
+    stage_->PlayCangYing();
+    stage_->ExitRole();
+    stage_->EnterFg();
+    ASSERT_TRUE(needs()->NeedStart());
+    stage_->FulfilRoleNeed(static_cast<EGameMissionType>(0));
+    harness_.advance(1.0);
+    EXPECT_EQ(stage_->need_icon(), nullptr);
+    EXPECT_EQ(GameLines("GameContent function:InitView").size(), reported)
+        << "later uses skip what is missing";
+}
+
 }  // namespace
