@@ -94,6 +94,14 @@ bool makeDirectories(const std::string &absolute) {
 bool readWhole(const std::string &path, std::string *out) {
     FILE *file = std::fopen(path.c_str(), "rb");
     if (!file) return false;
+    // Sized once from the file's length, so a large table is not copied as it grows.
+    struct stat info;
+    if (fstat(fileno(file), &info) == 0 && info.st_size > 0) {
+        const size_t start = out->size();
+        out->resize(start + static_cast<size_t>(info.st_size));
+        const size_t got = std::fread(&(*out)[start], 1, static_cast<size_t>(info.st_size), file);
+        out->resize(start + got);
+    }
     char buffer[65536];
     size_t got = 0;
     while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) out->append(buffer, got);
