@@ -81,8 +81,14 @@ public:
     bool isLooping() const { return loop_; }
 
     // An empty function clears the callback.
-    void setMovementEventCallFunc(const MovementEventCallback &callback) { movement_callback_ = callback; }
-    void setFrameEventCallFunc(const FrameEventCallback &callback) { frame_callback_ = callback; }
+    // Shared callbacks: one kept by the caller is set again without a copy.
+    void setMovementEventCallFunc(
+        const SharedFunction<void(Armature *, MovementEventType, const std::string &)> &callback) {
+        movement_callback_ = callback;
+    }
+    void setFrameEventCallFunc(const SharedFunction<void(Bone *, const std::string &, int, int)> &callback) {
+        frame_callback_ = callback;
+    }
 
     // Called by the armature's scheduled update.
     void update(float dt);

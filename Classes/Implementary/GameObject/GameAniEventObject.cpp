@@ -35,16 +35,20 @@ void GameAniEventObject::InitAniEventObj(engine::Armature *armature, const std::
 }
 
 void GameAniEventObject::SetMovementEventListener(engine::Armature *armature) {
-    // Through the life cell: the armature may outlive an object held by value in a view.
-    std::shared_ptr<GameObject *> life = this->life();
-    armature->getAnimation()->setMovementEventCallFunc(
-        [life](engine::Armature *source, engine::MovementEventType type, const std::string &name) {
+    // Made once and shared with every armature it is set on: each play sets it again.
+    if (!movement_listener_) {
+        // Through the life cell: the armature may outlive an object held by value in a view.
+        std::shared_ptr<GameObject *> life = this->life();
+        movement_listener_ = [life](engine::Armature *source, engine::MovementEventType type,
+                                    const std::string &name) {
             auto *self = static_cast<GameAniEventObject *>(*life);
             if (!self) return;
             self->retain();
             self->AnimationMovementEventCallback(source, type, name);
             self->release();
-        });
+        };
+    }
+    armature->getAnimation()->setMovementEventCallFunc(movement_listener_);
 }
 
 void GameAniEventObject::dispose_fsm() {

@@ -3,7 +3,10 @@
 // stored frame-event handler, so a phase can play an animation and be called back when that
 // animation ends or reaches a frame event. Base of the actors, the targets, the pets and missions;
 // also holds the state machine of those that keep one in the scheduler.
+#include <array>
+#include <cstring>
 #include <string>
+#include <typeinfo>
 
 #include "Implementary/GameObject/AniEventFrameInfo.h"
 #include "Implementary/GameObject/AniEventMovementInfo.h"
@@ -84,14 +87,29 @@ protected:
         T *self = static_cast<T *>(this);
         bool played = false;
         if (ani_id != 0 && armature()) {
-            AniEventFrameHandler handler = [self, event](const std::string &name) { (self->*event)(name); };
-            played = (resume_paused && IsPauseAni(ani_id)) ? ResumeFrameEventAni(ani_id, handler)
-                                                           : PlayFrameEventAni(ani_id, handler);
+            // Every hit plays a phase: its handler is made once per event and then shared.
+            static_assert(sizeof(event) <= sizeof(FramePhaseKey), "a member pointer wider than expected");
+            FramePhaseKey key{};
+            std::memcpy(key.data(), &event, sizeof(event));
+            if (!frame_phase_handler_ || frame_phase_type_ != &typeid(T) || frame_phase_event_ != key) {
+                frame_phase_handler_ = [self, event](const std::string &name) { (self->*event)(name); };
+                frame_phase_type_ = &typeid(T);
+                frame_phase_event_ = key;
+            }
+            frame_info_.handler = frame_phase_handler_;
+            played = (resume_paused && IsPauseAni(ani_id)) ? ResumeAni(ani_id) : PlayAni(ani_id);
         }
         if (!played) (self->*instant)();
     }
 
     AniEventMovementInfo movement_info_;
     AniEventFrameInfo frame_info_;
+    engine::SharedFunction<void(engine::Armature *, engine::MovementEventType, const std::string &)>
+        movement_listener_;
+    // PlayFramePhase's last handler and the event it calls.
+    using FramePhaseKey = std::array<unsigned char, 2 * sizeof(void *)>;
+    engine::SharedFunction<void(const std::string &)> frame_phase_handler_;
+    const std::type_info *frame_phase_type_ = nullptr;
+    FramePhaseKey frame_phase_event_{};
     Fsm *fsm_ = nullptr;  // held by the scheduler while registered
 };

@@ -64,16 +64,19 @@ void GameAniObject::HideAni() {
 }
 
 void GameAniObject::SetFrameEventListener(Armature *armature) {
-    // Through the life cell: the armature may outlive an object held by value in a view.
-    std::shared_ptr<GameObject *> life = this->life();
-    armature->getAnimation()->setFrameEventCallFunc(
-        [life](engine::Bone *bone, const std::string &name, int origin, int current) {
+    // Made once and shared with every armature it is set on: each play sets it again.
+    if (!frame_listener_) {
+        // Through the life cell: the armature may outlive an object held by value in a view.
+        std::shared_ptr<GameObject *> life = this->life();
+        frame_listener_ = [life](engine::Bone *bone, const std::string &name, int origin, int current) {
             auto *self = static_cast<GameAniObject *>(*life);
             if (!self) return;
             self->retain();
             self->AnimationFrameEventListener(bone, name, origin, current);
             self->release();
-        });
+        };
+    }
+    armature->getAnimation()->setFrameEventCallFunc(frame_listener_);
 }
 
 void GameAniObject::ClearAnimationCallbacks(Armature *armature) {

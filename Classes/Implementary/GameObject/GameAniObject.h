@@ -109,4 +109,7 @@ protected:
     // Shows the armature, sets its callbacks and plays; the callbacks are taken back when play fails.
     bool PlayWithCallbacks(const engine::MovementEventCallback &callback,
                            const std::function<bool(engine::Armature *)> &play);
+
+private:
+    engine::SharedFunction<void(engine::Bone *, const std::string &, int, int)> frame_listener_;
 };

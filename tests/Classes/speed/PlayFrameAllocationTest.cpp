@@ -11,6 +11,7 @@
 #include "Implementary/GameObject/Prop/GameLivelyProp.h"
 #include "Shared/Tools/Fsm.h"
 #include "engine/audio/RecordingAudioBackend.h"
+#include "engine/scene/Scene.h"
 #include "support/AllocationCounter.h"
 #include "support/SamplePlayStage.h"
 
@@ -46,6 +47,45 @@ TEST(PlayFrameAllocation, ACombDraggedRoundThePetAllocatesNothingAfterItsFirstSe
 }
 
 }  // namespace
+
+// The comb combing the fur knots: once each hit has happened once, the hits that follow (sound,
+// animation, state switches) allocate nothing until the first knot is done (finishing a knot
+// queues actions, which is not a hit).
+TEST(PlayFrameAllocation, HitsOnTheKnotsAllocateNothingOnceEachKindHasHappened) {
+    SamplePlayStage stage;
+    ASSERT_TRUE(stage.Build()) << stage.failure();
+    GameLivelyProp *comb = stage.tool(kPropComb);
+    stage.PickUp(comb);
+    auto done_targets = [comb] {
+        size_t done = 0;
+        for (const PropTargetInfo &target : comb->targets_info()) done += target.done;
+        return done;
+    };
+    engine::RecordingAudioBackend *sounds = stage.harness().sounds();
+    constexpr int kWarmFrames = 30;
+    int frame = 0;
+    for (; frame < kWarmFrames; ++frame) stage.MoveRound(stage.KnotsMiddle(), frame);
+    const size_t screen_actions = stage.scene()->getNumberOfRunningActions();
+    const size_t done_before = done_targets();
+    const size_t calls_before = sounds->calls().size();
+    const unsigned long long settled = allocation_counter::Count();
+    unsigned long long counted = settled;
+    for (; frame < 600 && done_targets() == done_before &&
+           stage.scene()->getNumberOfRunningActions() <= screen_actions;
+         ++frame) {
+        counted = allocation_counter::Count();
+        stage.MoveRound(stage.KnotsMiddle(), frame);
+    }
+    // The frame that queued the done logic is not counted.
+    EXPECT_EQ(counted - settled, 0u);
+    EXPECT_GT(frame, kWarmFrames + 10);
+    size_t hit_sounds = 0;
+    const std::vector<engine::AudioCall> &calls = sounds->calls();
+    for (size_t i = calls_before; i < calls.size(); ++i)
+        hit_sounds += calls[i].kind == engine::AudioCall::Kind::Start;
+    EXPECT_GT(hit_sounds, 0u) << "the comb hit nothing before the first knot was done";
+    stage.PutDown();
+}
 
 // Every hit starts a sound: once each clip has played, starting it again (remembered or not) and
 // letting it end allocates nothing.

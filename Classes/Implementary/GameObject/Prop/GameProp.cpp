@@ -502,15 +502,25 @@ void GameProp::CheckTarget(std::vector<PropTargetInfo *> &hits) {
 }
 
 void GameProp::HandleCheckTarget() {
+    // Runs every frame of a drag: the lists reuse the room the last check left (a check started
+    // from inside a hit finds them taken and makes its own).
     std::vector<PropTargetInfo *> hits;
+    hits.swap(check_hits_);
+    hits.clear();
     CheckTarget(hits);
     // By kind and id: a hit may change the list under the pointers.
     std::vector<PropTargetInfo> found;
+    found.swap(check_found_);
+    found.clear();
     for (const PropTargetInfo *hit : hits) found.push_back(*hit);
     for (const PropTargetInfo &hit : found) {
         PropTargetInfo *target = FindTargetInfo(hit.type, hit.id);
         if (target) HandleCheckTarget(target);
     }
+    hits.clear();
+    check_hits_.swap(hits);
+    found.clear();
+    check_found_.swap(found);
 }
 
 void GameProp::HandleCheckTarget(PropTargetInfo *target) {

@@ -258,6 +258,9 @@ protected:
     PropInfo *prop_info_ = nullptr;       // the saved-state prop list's entry
     PropInfo *prev_prop_info_ = nullptr;  // the entry of type - 1, set by the order checks
     std::vector<PropTargetInfo> targets_info_;
+    // HandleCheckTarget's lists, kept between frames.
+    std::vector<PropTargetInfo *> check_hits_;
+    std::vector<PropTargetInfo> check_found_;
     engine::Node *complete_node_ = nullptr;  // not retained: the layout owns it
     bool enabled_ = true;
     int next_item_open_ = -1;
