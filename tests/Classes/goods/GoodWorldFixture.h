@@ -183,8 +183,9 @@ protected:
         if (menu_root_) menu_root_->release();
     }
 
-    // One row per good; extra events for every good after {100,660} and {105}.
-    void WriteGoods(const std::string &trigger) {
+    // One row per good; extra events for every good after {100,660} and {105}; each good serves the
+    // mission (0: none).
+    void WriteGoods(const std::string &trigger, int mission = 0) {
         std::string rows = "[";
         for (int type = 0; type < kGoodTypeCount; ++type) {
             rows += std::string(type ? ",\n" : "\n") + "{\"ClassID\": " + std::to_string(type + 1) +
@@ -194,7 +195,7 @@ protected:
                     std::to_string(800 + 10 * type) + "," + std::to_string(801 + 10 * type) + "," +
                     std::to_string(802 + 10 * type) + "," + std::to_string(803 + 10 * type) +
                     "}\", \"RandomID\": 3, \"ShopItemID\": " + std::to_string(20 + type) +
-                    ", \"MissionID\": 0}";
+                    ", \"MissionID\": " + std::to_string(mission) + "}";
         }
         files_.Write(FixtureFiles::TableFile(kGoodTable), rows + "]");
     }

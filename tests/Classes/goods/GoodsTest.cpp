@@ -16,6 +16,7 @@
 #include "Implementary/GameObject/Goods/WindUpMouse.h"
 #include "Implementary/GameObject/Goods/che.h"
 #include "Implementary/GameObject/Goods/chuang.h"
+#include "Implementary/GameObject/Mission/NeedsCollection.h"
 #include "Shared/Tools/Fsm.h"
 #include "Shared/Tools/PlatformInterface.h"
 
@@ -380,6 +381,45 @@ TEST_F(BallTest, TheSameThrowGivesTheSamePlacesEveryRun) {
     harness_.tap(Centre(kGoodBall));
     harness_.step(120);
     EXPECT_EQ(ball()->node()->getPosition(), first);
+}
+
+}  // namespace
+
+namespace {
+
+// The need column of the credit: with the pet's current need the good's own mission, the hit meets
+// it: the need's points come, and none of the crediting goods starts its delayed credit.
+TEST_F(GoodWorld, AHitThatMeetsThePetsNeedStartsNoDelayedCredit) {
+    // Every good serves mission 1, the only need there is.
+    WriteGoods("", 1);
+    files_.Write(FixtureFiles::TableFile(21), R"([{"ClassID": 1, "ProcessId": 1, "Parm": "{1,-1,-1,1}",
+        "CoolDown": 60, "RandomId": 5, "EconomyId": 0, "ResId": 0}])");
+    files_.Write(FixtureFiles::TableFile(20), R"([
+        {"ClassID": 1, "Group": 1, "WeightMin": 1, "WeightMax": 100, "WeightConsume": 0, "WeightDefault": 50}])");
+    LaunchRoom();
+    for (int type : {kGoodBall, kGoodWaterPistol, kGoodWindUpMouse}) {
+        SCOPED_TRACE(type);
+        NeedsCollection *needs = RuntimeInfo::SharedNeedsCollection();
+        ASSERT_TRUE(needs->NeedStart());
+        ASSERT_EQ(needs->cur_need(), 0);
+        GameGood *good = goods_test::PlainGood::Create();
+        engine::Armature *armature = engine::Armature::create(goods_test::kNames[type]);
+        engine::ui::ImageView *lock = engine::ui::ImageView::create();
+        armature->addChild(lock);
+        screen_->addChild(armature);
+        good->InitGood(static_cast<EGameGoodType>(type), armature, lock, true);
+        good->GoActive();
+        harness_.step(2);
+        const int before = Progress();
+        good->OnHit(nullptr);
+        EXPECT_EQ(good->pending_credit(), 0);
+        EXPECT_EQ(lock->getActionByTag(GameGood::kCreditActionTag), nullptr);
+        harness_.advance(5.5);
+        EXPECT_EQ(Progress() - before, EconomyManager::kMissionPoints) << "the need's points, not the toy's";
+        needs->NeedEnd();
+        good->Clear();
+        armature->removeFromParent();
+    }
 }
 
 }  // namespace
