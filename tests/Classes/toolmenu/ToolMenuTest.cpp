@@ -17,6 +17,8 @@
 #include "Implementary/Screen/Msgbox/MsgBoxView.h"
 #include "Implementary/Screen/Play/Game/GameMenu.h"
 #include "Implementary/Screen/ViewManager.h"
+#include "Shared/Tools/Fsm.h"
+#include "Shared/Tools/NativeState.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/LayoutReader.h"
@@ -422,6 +424,35 @@ TEST_F(ToolMenuTest, ATapOverTheSceneListenerStillReachesTheTabBeneathIt) {
     EXPECT_TRUE(Raised(kRoomShower));
     harness_.advance(1.0);
     EXPECT_EQ(GameState(), kGameStateShower);
+}
+
+TEST_F(ToolMenuTest, AViewRemovedBeforeItsDelayedCallsLeavesThemDroppedAndARebuildRegistersOnce) {
+    Build();
+    SettleIn(kRoomShower);
+    // The interactive room's menu is due 0.5 s after the entry; the view goes first.
+    RuntimeInfo::SharedRuntimeInfo()->EnterGameRoom(kRoomInteractive);
+    harness_.step(1);
+    ViewManager::SharedLayoutManager()->RemoveLayout(kViewGameMenu);
+    harness_.advance(1.5);
+    EXPECT_TRUE(GameLines("GameMenu function:").empty());
+
+    View *again = ViewManager::SharedLayoutManager()->AddLayout(kViewGameMenu);
+    ASSERT_NE(again, nullptr);
+    GameMenu *menu = again->logic_cast<GameMenu>();
+    size_t handlers = 0;
+    for (const auto &info :
+         RuntimeInfo::SharedRuntimeInfo()->fsm()->GetState(kGameStateShower)->state_info().on_enter_infos())
+        handlers += info.target() == menu ? 1 : 0;
+    EXPECT_EQ(handlers, 1u);
+    menu->InitView(again->ui());
+    handlers = 0;
+    for (const auto &info :
+         RuntimeInfo::SharedRuntimeInfo()->fsm()->GetState(kGameStateShower)->state_info().on_enter_infos())
+        handlers += info.target() == menu ? 1 : 0;
+    EXPECT_EQ(handlers, 1u) << "a second build of the same view";
+    RuntimeInfo::SharedRuntimeInfo()->EnterGameRoom(kRoomShower);
+    harness_.step(1);
+    EXPECT_EQ(GameLines("GameMenu::shower_enter").size(), 1u);
 }
 
 TEST_F(ToolMenuTest, GeometryOfAScaledRotatedNodeUnderAMovedParent) {
