@@ -693,16 +693,21 @@ void GameMenu::shower_enter(BaseState *) {
 
 void GameMenu::shower_exit(BaseState *) {
     engine::Log::debug(kGameLogTag, "GameMenu::shower_exit");
+    ExitShowerMenus();
+    RuntimeInfo::SharedPropCollection()->SetPropTargetsDisplay(true, kPropSubTypeCells);
+}
+
+void GameMenu::ExitShowerMenus() {
     ExitShower();
     ExitXierduoSelect(nullptr);
     ExitYanyaoshuiSelect(nullptr);
     ExitZhijiadaoSelect(nullptr);
+    // The pet of role 4 has the third paw view; the others the second.
     if (CurrentPetIsRole(4)) {
         ExitZhijiadaoSelect3(nullptr);
     } else {
         ExitZhijiadaoSelect2(nullptr);
     }
-    RuntimeInfo::SharedPropCollection()->SetPropTargetsDisplay(true, kPropSubTypeCells);
 }
 
 void GameMenu::photography_enter(BaseState *) {
@@ -954,15 +959,7 @@ void GameMenu::ExitAllUI() {
     engine::Log::debug(kGameLogTag, "GameMenu::ExitAllUI");
     switch (RuntimeInfo::SharedRuntimeInfo()->GetCurPlayRoom()) {
         case kRoomShower: {
-            ExitShower();
-            ExitXierduoSelect(nullptr);
-            ExitYanyaoshuiSelect(nullptr);
-            ExitZhijiadaoSelect(nullptr);
-            if (CurrentPetIsRole(4)) {
-                ExitZhijiadaoSelect3(nullptr);
-            } else {
-                ExitZhijiadaoSelect2(nullptr);
-            }
+            ExitShowerMenus();
             if (GameProp *held = RuntimeInfo::SharedPropCollection()->cur_game_prop_) held->OnRelease();
             break;
         }

@@ -192,6 +192,8 @@ private:
     // The switch itself, once the jigsaw prompt has been passed.
     void SwitchRoom(const EGameRoomType &room);
     void DelayUnlockRoomBtns();
+    // The care-tool menu and every close-up that may be open in the shower room.
+    void ExitShowerMenus();
     void SlideMenuIn(GameObject &panel, const std::function<void()> &refresh);
     void SlideMenuOut(GameObject &panel);
 
