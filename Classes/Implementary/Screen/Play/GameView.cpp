@@ -7,6 +7,7 @@
 #include "Shared/Tools/Fsm.h"
 #include "Shared/Tools/NativeState.h"
 #include "engine/base/Log.h"
+#include "engine/ui/Widget.h"
 
 GameView::~GameView() {
     DetachStateHandlers();
@@ -26,6 +27,19 @@ void GameView::Reset() {
     RuntimeInfo::SharedRuntimeInfo()->Reset();
     RefreshData();
     Open();
+}
+
+void GameView::ReportMissingChild(const std::string &name, const char *unit, int line) {
+    engine::Log::debug(kGameLogTag, "%s: no node %s", unit, name.c_str());
+    WriteFailedCheck(unit, "InitView", line);
+}
+
+void GameView::ShowNode(engine::Node *node, bool shown) {
+    if (node) node->setVisible(shown);
+}
+
+void GameView::EnableNode(engine::Node *widget, bool enabled) {
+    if (auto *ui = dynamic_cast<engine::ui::Widget *>(widget)) ui->setEnabled(enabled);
 }
 
 void GameView::Record(const char *operation) {

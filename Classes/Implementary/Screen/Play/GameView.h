@@ -3,8 +3,11 @@
 // operations every view has, plus Reset. Until the real views arrive, the in-play views are shells
 // that write each operation they are asked for to the game log ("GameMenu::ItemOnTouch") and do only
 // what the game world relies on.
+#include <string>
+
 #include "Implementary/Screen/ViewLogic.h"
 #include "Shared/Tools/StateActiveCallback.h"
+#include "engine/scene/Node.h"
 
 class GameView : public ViewLogic {
 public:
@@ -27,6 +30,18 @@ public:
     virtual void Reset();
 
 protected:
+    // A direct child of the parent as T; a missing one writes "<unit>: no node <name>" and the
+    // failed-check line of the unit, and stays null.
+    template <typename T>
+    static T *SeekChild(engine::Node *parent, const std::string &name, const char *unit, int line) {
+        T *node = parent ? dynamic_cast<T *>(parent->getChildByName(name)) : nullptr;
+        if (!node) ReportMissingChild(name, unit, line);
+        return node;
+    }
+    static void ReportMissingChild(const std::string &name, const char *unit, int line);
+    // Null-safe visibility and widget enabling.
+    static void ShowNode(engine::Node *node, bool shown);
+    static void EnableNode(engine::Node *widget, bool enabled);
     // One log line "<operation>" for the shells.
     static void Record(const char *operation);
     // Lists the view's enter and exit handlers on the play states 2 to 7, once; nothing without a

@@ -117,23 +117,6 @@ const int kLastSlotMonster = 17;
 const char *const kUnit = "Classes/Implementary/Screen/Play/Game/GameCompetition";
 
 // A direct child of the parent; a missing one is reported and stays null.
-template <typename T>
-T *Child(engine::Node *parent, const std::string &name) {
-    T *node = parent ? dynamic_cast<T *>(parent->getChildByName(name)) : nullptr;
-    if (!node) {
-        engine::Log::debug(kGameLogTag, "GameCompetition: no node %s", name.c_str());
-        GAME_CHECK_FAILED();
-    }
-    return node;
-}
-
-void SetShown(engine::Node *node, bool shown) {
-    if (node) node->setVisible(shown);
-}
-
-void SetEnabled(engine::ui::Widget *widget, bool enabled) {
-    if (widget) widget->setEnabled(enabled);
-}
 
 bool Chinese() {
     return GameRecordManager::SharedGameRecordManager()->GetRecord(kRecordChinese, false);
@@ -267,86 +250,93 @@ GameCompetition::~GameCompetition() = default;
 void GameCompetition::InitView(engine::Node *root) {
     GameView::InitView(root);
     const bool chinese = Chinese();
-    root_bg_ = Child<engine::ui::ImageView>(root, "Image_bg");
+    root_bg_ = SeekChild<engine::ui::ImageView>(root, "Image_bg", kUnit, __LINE__);
     if (root_bg_) FitResolution::SharedFitResolution()->FitNodeResolutionScale(root_bg_);
 
-    vote_panel_ = Child<engine::ui::Layout>(root, "Panel_vote");
-    vote_board_ = Child<engine::ui::ImageView>(vote_panel_, "Image_bg");
-    vote_close_ = Child<engine::ui::ImageView>(vote_board_, "Image_close");
-    upper_screen_ = Child<engine::ui::ImageView>(vote_board_, "Image_screen_up");
-    lower_screen_ = Child<engine::ui::ImageView>(vote_board_, "Image_screen_down");
-    upper_vote_ = Child<engine::ui::ImageView>(upper_screen_, "Image_vote");
-    upper_select_ = Child<engine::ui::ImageView>(upper_vote_, "Image_select");
-    upper_rate_ = Child<engine::ui::ImageView>(upper_screen_, "Image_rate_bg");
-    upper_percent_ = Child<engine::ui::TextBMFont>(upper_rate_, "BitmapFontLabel_percent");
-    upper_role_node_ = Child<engine::Node>(upper_screen_, "Node_role");
-    lower_vote_ = Child<engine::ui::ImageView>(lower_screen_, "Image_vote");
-    lower_select_ = Child<engine::ui::ImageView>(lower_vote_, "Image_select");
-    lower_rate_ = Child<engine::ui::ImageView>(lower_screen_, "Image_rate_bg");
-    lower_percent_ = Child<engine::ui::TextBMFont>(lower_rate_, "BitmapFontLabel_percent");
-    lower_role_node_ = Child<engine::Node>(lower_screen_, "Node_role");
+    vote_panel_ = SeekChild<engine::ui::Layout>(root, "Panel_vote", kUnit, __LINE__);
+    vote_board_ = SeekChild<engine::ui::ImageView>(vote_panel_, "Image_bg", kUnit, __LINE__);
+    vote_close_ = SeekChild<engine::ui::ImageView>(vote_board_, "Image_close", kUnit, __LINE__);
+    upper_screen_ = SeekChild<engine::ui::ImageView>(vote_board_, "Image_screen_up", kUnit, __LINE__);
+    lower_screen_ = SeekChild<engine::ui::ImageView>(vote_board_, "Image_screen_down", kUnit, __LINE__);
+    upper_vote_ = SeekChild<engine::ui::ImageView>(upper_screen_, "Image_vote", kUnit, __LINE__);
+    upper_select_ = SeekChild<engine::ui::ImageView>(upper_vote_, "Image_select", kUnit, __LINE__);
+    upper_rate_ = SeekChild<engine::ui::ImageView>(upper_screen_, "Image_rate_bg", kUnit, __LINE__);
+    upper_percent_ =
+        SeekChild<engine::ui::TextBMFont>(upper_rate_, "BitmapFontLabel_percent", kUnit, __LINE__);
+    upper_role_node_ = SeekChild<engine::Node>(upper_screen_, "Node_role", kUnit, __LINE__);
+    lower_vote_ = SeekChild<engine::ui::ImageView>(lower_screen_, "Image_vote", kUnit, __LINE__);
+    lower_select_ = SeekChild<engine::ui::ImageView>(lower_vote_, "Image_select", kUnit, __LINE__);
+    lower_rate_ = SeekChild<engine::ui::ImageView>(lower_screen_, "Image_rate_bg", kUnit, __LINE__);
+    lower_percent_ =
+        SeekChild<engine::ui::TextBMFont>(lower_rate_, "BitmapFontLabel_percent", kUnit, __LINE__);
+    lower_role_node_ = SeekChild<engine::Node>(lower_screen_, "Node_role", kUnit, __LINE__);
     if (chinese) {
         LoadFrame(upper_vote_, "competition_vote_button_liang_votecn.png");
         LoadFrame(lower_vote_, "competition_vote_button_liang_votecn.png");
     }
-    vs_ani_.InitAniEventObj(Child<engine::Armature>(vote_board_, "ani_vs"), true);
+    vs_ani_.InitAniEventObj(SeekChild<engine::Armature>(vote_board_, "ani_vs", kUnit, __LINE__), true);
     for (int i = 0; i < kPairCount; ++i) {
-        pair_stars_[i] = Child<engine::ui::CheckBox>(vote_board_, "CheckBox_star" + std::to_string(i + 1));
+        pair_stars_[i] = SeekChild<engine::ui::CheckBox>(vote_board_, "CheckBox_star" + std::to_string(i + 1),
+                                                         kUnit, __LINE__);
     }
 
-    thank_panel_ = Child<engine::ui::Layout>(root, "Panel_thank");
-    thank_board_.InitObj(Child<engine::ui::ImageView>(thank_panel_, "Image_bg"), true);
-    thank_ok_ = Child<engine::ui::ImageView>(thank_board_.node(), "Image_close");
-    thank_text_ = Child<engine::ui::ImageView>(thank_board_.node(), "txt");
+    thank_panel_ = SeekChild<engine::ui::Layout>(root, "Panel_thank", kUnit, __LINE__);
+    thank_board_.InitObj(SeekChild<engine::ui::ImageView>(thank_panel_, "Image_bg", kUnit, __LINE__), true);
+    thank_ok_ = SeekChild<engine::ui::ImageView>(thank_board_.node(), "Image_close", kUnit, __LINE__);
+    thank_text_ = SeekChild<engine::ui::ImageView>(thank_board_.node(), "txt", kUnit, __LINE__);
     if (chinese) {
         LoadFrame(thank_ok_, "all_button_ok_cn.png");
         LoadFrame(thank_text_, "competition_participation_zi_cn.png");
     }
-    thank_ad_panel_ = Child<engine::ui::Layout>(thank_panel_, "Panel_ad");
-    SetShown(thank_ad_panel_, false);
+    thank_ad_panel_ = SeekChild<engine::ui::Layout>(thank_panel_, "Panel_ad", kUnit, __LINE__);
+    ShowNode(thank_ad_panel_, false);
 
-    judge_panel_ = Child<engine::ui::Layout>(root, "Panel_competition");
-    engine::Node *lingyang_node = Child<engine::Node>(judge_panel_, "Node_judge_lingyang");
-    auto *result_armature = Child<engine::Armature>(lingyang_node, "ani_result");
-    join_board_image_ = Child<engine::ui::ImageView>(judge_panel_, "Image_bg");
+    judge_panel_ = SeekChild<engine::ui::Layout>(root, "Panel_competition", kUnit, __LINE__);
+    engine::Node *lingyang_node =
+        SeekChild<engine::Node>(judge_panel_, "Node_judge_lingyang", kUnit, __LINE__);
+    auto *result_armature = SeekChild<engine::Armature>(lingyang_node, "ani_result", kUnit, __LINE__);
+    join_board_image_ = SeekChild<engine::ui::ImageView>(judge_panel_, "Image_bg", kUnit, __LINE__);
     join_board_.InitObj(join_board_image_, true);
-    join_go_ = Child<engine::ui::ImageView>(join_board_image_, "Image_go");
-    join_text_ = Child<engine::ui::ImageView>(join_board_image_, "txt");
+    join_go_ = SeekChild<engine::ui::ImageView>(join_board_image_, "Image_go", kUnit, __LINE__);
+    join_text_ = SeekChild<engine::ui::ImageView>(join_board_image_, "txt", kUnit, __LINE__);
     if (chinese) {
         LoadFrame(join_go_, "competition_pingwei_button_go_zhong.png");
         if (join_text_) join_text_->loadTexture("ui/common/msg/competition_pingwe_zi.png");
     }
     if (result_armature) result_ani_.InitAniObj(result_armature, chinese ? kVerdictCn : kVerdict, true);
-    judge_ad_panel_ = Child<engine::ui::Layout>(judge_panel_, "Panel_ad");
-    SetShown(judge_ad_panel_, false);
+    judge_ad_panel_ = SeekChild<engine::ui::Layout>(judge_panel_, "Panel_ad", kUnit, __LINE__);
+    ShowNode(judge_ad_panel_, false);
 
     const engine::Vec2 origin(0.0f, 0.0f);
     judge_lingyang_.InitSpineObj(Spine()->AddAnimation(kJudgeLingyang, lingyang_node, origin, false), true);
     judge_xiongmao_.InitSpineObj(
-        Spine()->AddAnimation(kJudgeXiongmao, Child<engine::Node>(judge_panel_, "Node_judge_xiongmao"),
+        Spine()->AddAnimation(kJudgeXiongmao,
+                              SeekChild<engine::Node>(judge_panel_, "Node_judge_xiongmao", kUnit, __LINE__),
                               origin, false),
         true);
     judge_shizi_.InitSpineObj(
-        Spine()->AddAnimation(kJudgeShizi, Child<engine::Node>(judge_panel_, "Node_judge_shizi"), origin,
-                              false),
+        Spine()->AddAnimation(kJudgeShizi,
+                              SeekChild<engine::Node>(judge_panel_, "Node_judge_shizi", kUnit, __LINE__),
+                              origin, false),
         true);
 
-    result_panel_ = Child<engine::ui::Layout>(root, "Panel_result");
-    result_board_ = Child<engine::ui::ImageView>(result_panel_, "Image_bg");
-    result_title_ = Child<engine::ui::ImageView>(result_board_, "Image_title");
+    result_panel_ = SeekChild<engine::ui::Layout>(root, "Panel_result", kUnit, __LINE__);
+    result_board_ = SeekChild<engine::ui::ImageView>(result_panel_, "Image_bg", kUnit, __LINE__);
+    result_title_ = SeekChild<engine::ui::ImageView>(result_board_, "Image_title", kUnit, __LINE__);
     if (chinese) LoadFrame(result_title_, "competition_contest_timu_cn.png");
-    result_close_ = Child<engine::ui::ImageView>(result_board_, "Image_close");
-    camera_button_ = Child<engine::ui::ImageView>(result_board_, "Image_camera");
-    good_button_ = Child<engine::ui::ImageView>(result_board_, "Image_good");
-    flower_button_ = Child<engine::ui::ImageView>(result_board_, "Image_flower");
-    shit_button_ = Child<engine::ui::ImageView>(result_board_, "Image_shit");
-    engine::Node *podium = Child<engine::Node>(result_board_, "Image_board");
+    result_close_ = SeekChild<engine::ui::ImageView>(result_board_, "Image_close", kUnit, __LINE__);
+    camera_button_ = SeekChild<engine::ui::ImageView>(result_board_, "Image_camera", kUnit, __LINE__);
+    good_button_ = SeekChild<engine::ui::ImageView>(result_board_, "Image_good", kUnit, __LINE__);
+    flower_button_ = SeekChild<engine::ui::ImageView>(result_board_, "Image_flower", kUnit, __LINE__);
+    shit_button_ = SeekChild<engine::ui::ImageView>(result_board_, "Image_shit", kUnit, __LINE__);
+    engine::Node *podium = SeekChild<engine::Node>(result_board_, "Image_board", kUnit, __LINE__);
     for (int i = 0; i < kPodiumCount; ++i) {
-        podium_nodes_[i] = Child<engine::Node>(podium, "Node_role" + std::to_string(i + 1));
+        podium_nodes_[i] =
+            SeekChild<engine::Node>(podium, "Node_role" + std::to_string(i + 1), kUnit, __LINE__);
     }
-    pet_marker_ = Child<engine::ParticleSystem>(podium, "Particle_cur_role");
-    shadow_panel_ = Child<engine::ui::Layout>(result_panel_, "Panel_shadow");
-    play_ani_.InitAniEventObj(Child<engine::Armature>(result_panel_, "ani_play"), true);
+    pet_marker_ = SeekChild<engine::ParticleSystem>(podium, "Particle_cur_role", kUnit, __LINE__);
+    shadow_panel_ = SeekChild<engine::ui::Layout>(result_panel_, "Panel_shadow", kUnit, __LINE__);
+    play_ani_.InitAniEventObj(SeekChild<engine::Armature>(result_panel_, "ani_play", kUnit, __LINE__), true);
 
     InitCompetition();
 }
@@ -370,12 +360,12 @@ void GameCompetition::InitCompetition() {
 
 void GameCompetition::RefreshData() {
     GameView::RefreshData();
-    SetShown(root_bg_, false);
-    SetShown(vote_panel_, false);
-    SetShown(thank_panel_, false);
-    SetShown(result_panel_, false);
-    SetShown(judge_panel_, false);
-    SetShown(shadow_panel_, false);
+    ShowNode(root_bg_, false);
+    ShowNode(vote_panel_, false);
+    ShowNode(thank_panel_, false);
+    ShowNode(result_panel_, false);
+    ShowNode(judge_panel_, false);
+    ShowNode(shadow_panel_, false);
     play_ani_.SetVisible(false);
 }
 
@@ -407,7 +397,7 @@ void GameCompetition::Open() {
                 if (run == run_) RefreshCompetitionInfo();
             });
         },
-        [this]() { SetEnabled(join_go_, false); }, true, kSoundClick);
+        [this]() { EnableNode(join_go_, false); }, true, kSoundClick);
     AddTouchListener(
         result_close_, [this]() { CloseResult(); }, true, kSoundClick);
     AddTouchListener(
@@ -445,7 +435,7 @@ void GameCompetition::Reset() {
 // ---- start, join and votes -----------------------------------------------------------------------
 
 void GameCompetition::StartCompetition() {
-    SetShown(root_bg_, true);
+    ShowNode(root_bg_, true);
     EnterJoin();
     UpdateCompetitionInfo();
     if (FrameMenuView *menu = FrameMenu(__func__, __LINE__)) menu->ExitAllUI(true);
@@ -481,7 +471,7 @@ void GameCompetition::ExitCompetition() {
 
 void GameCompetition::EnterJoin() {
     EnterCompetition();
-    SetShown(join_board_image_, false);
+    ShowNode(join_board_image_, false);
     judge_lingyang_.SetVisible(true);
     result_ani_.SetVisible(false);
     judge_lingyang_.PlaySpine(kJudgeLingyang, {}, {}, {}, {}, true);
@@ -499,7 +489,7 @@ void GameCompetition::ExitJoin() {
     ExitCompetition();
     Actions()->NodeCuteDisAppear(join_board_image_, {}, kPopDelay, true, false);
     Actions()->NodeCuteDisAppear(join_go_, {}, 0.0f, true, true);
-    SetEnabled(join_go_, false);
+    EnableNode(join_go_, false);
     Sounds()->PlayEffect(kSoundPanelOut);
 }
 
@@ -516,7 +506,7 @@ void GameCompetition::ExitVote() {
     Actions()->NodeCuteDisAppear(vote_close_, {}, 0.0f, true, false);
     engine::Node *panel = vote_panel_;
     Actions()->NodeCuteDisAppear(
-        vote_board_, [panel]() { SetShown(panel, false); }, kPopDelay, true, false);
+        vote_board_, [panel]() { ShowNode(panel, false); }, kPopDelay, true, false);
     Sounds()->PlayEffect(kSoundPanelOut);
     EnterDress();
 }
@@ -570,12 +560,12 @@ void GameCompetition::RefreshCompetitionInfo() {
     LoadFrame(lower_rate_, u >= 50 ? kRateWorse : kRateBetter);
     if (upper_vote_) upper_vote_->setTag(a >= b ? 1 : 2);
     if (lower_vote_) lower_vote_->setTag(a <= b ? 1 : 2);
-    SetShown(upper_select_, false);
-    SetShown(lower_select_, false);
-    SetShown(upper_rate_, false);
-    SetShown(lower_rate_, false);
-    SetEnabled(upper_screen_, false);
-    SetEnabled(lower_screen_, false);
+    ShowNode(upper_select_, false);
+    ShowNode(lower_select_, false);
+    ShowNode(upper_rate_, false);
+    ShowNode(lower_rate_, false);
+    EnableNode(upper_screen_, false);
+    EnableNode(lower_screen_, false);
     const bool chinese = Chinese();
     for (engine::ui::ImageView *button : {upper_vote_, lower_vote_}) {
         LoadRes(button, kVoteOffered);
@@ -588,8 +578,8 @@ void GameCompetition::RefreshCompetitionInfo() {
         vs_ani_.PlayMovementEventAni(
             chinese ? kVersusCn : kVersus, [this, run](engine::MovementEventType type) {
                 if (type != engine::MovementEventType::COMPLETE || !VoteGoesOn(run)) return;
-                SetEnabled(upper_screen_, true);
-                SetEnabled(lower_screen_, true);
+                EnableNode(upper_screen_, true);
+                EnableNode(lower_screen_, true);
                 vs_ani_.SetVisible(false);
                 if (vote_pair_ != 0) return;
                 engine::ui::ImageView *better =
@@ -607,11 +597,11 @@ void GameCompetition::Vote(bool upper) {
     engine::ui::ImageView *other = upper ? lower_vote_ : upper_vote_;
     engine::ui::ImageView *select = upper ? upper_select_ : lower_select_;
     if (mine && mine->getTag() == 1) ++good_votes_;
-    SetEnabled(upper_screen_, false);
-    SetEnabled(lower_screen_, false);
+    EnableNode(upper_screen_, false);
+    EnableNode(lower_screen_, false);
     LoadRes(other, kVoteNotChosen);
     if (Chinese()) LoadFrame(other, "competition_vote_button_an_votecn.png");
-    SetShown(select, true);
+    ShowNode(select, true);
     const int run = run_;
     Actions()->NodeCuteAppear(
         select,
@@ -625,7 +615,7 @@ void GameCompetition::Vote(bool upper) {
 void GameCompetition::StepVote() {
     if (vote_stopped_) return;
     for (engine::ui::ImageView *bar : {upper_rate_, lower_rate_}) {
-        SetShown(bar, true);
+        ShowNode(bar, true);
         Actions()->NodeCuteAppear(bar, {}, 0.0f, true, false);
     }
     Sounds()->PlayEffect(kSoundBars);
@@ -665,7 +655,7 @@ void GameCompetition::LeaveVote() {
     DelayCall(kLeaveDelay, [this, run]() {
         // A contest started meanwhile keeps its backdrop and the frame menu hidden.
         if (run != run_) return;
-        SetShown(root_bg_, false);
+        ShowNode(root_bg_, false);
         if (FrameMenuView *menu = FrameMenu("operator()", __LINE__)) {
             menu->EnterAllUI();
             menu->showBoxGiftBtns();
@@ -675,7 +665,7 @@ void GameCompetition::LeaveVote() {
 }
 
 void GameCompetition::EnterThank() {
-    SetShown(thank_panel_, true);
+    ShowNode(thank_panel_, true);
     if (thank_ad_panel_) thank_ad_panel_->setContentSize(engine::Size(kThankAdWidth, kThankAdHeight));
     Actions()->NodeCuteAppear(thank_board_.node(), {}, 0.0f, true, false);
     PopInAndPulse(thank_ok_);
@@ -699,12 +689,12 @@ void GameCompetition::EnterThank() {
 
 void GameCompetition::ExitThank() {
     Actions()->NodeCuteDisAppear(thank_ok_, {}, 0.0f, true, true);
-    SetEnabled(thank_ok_, false);
+    EnableNode(thank_ok_, false);
     engine::Node *panel = thank_panel_;
     Actions()->NodeCuteDisAppear(
         thank_board_.node(),
         [panel]() {
-            SetShown(panel, false);
+            ShowNode(panel, false);
             Host()->HideNativeAd();
         },
         kPopDelay, true, false);
@@ -757,7 +747,7 @@ void GameCompetition::EnterDress() {
 
 void GameCompetition::EnterJudge() {
     EnterCompetition();
-    SetShown(join_board_image_, false);
+    ShowNode(join_board_image_, false);
     result_ani_.SetVisible(false);
     judge_lingyang_.SetVisible(true);
     judge_lingyang_.PlaySpine(kJudgeLingyang, {}, {}, {}, {}, true);
@@ -929,8 +919,8 @@ void GameCompetition::ContestantOnPodium(int place_index) {
 }
 
 void GameCompetition::EnterResult() {
-    SetShown(result_panel_, true);
-    SetEnabled(result_close_, true);
+    ShowNode(result_panel_, true);
+    EnableNode(result_close_, true);
     Actions()->NodeCuteAppear(result_board_, {}, 0.0f, true, false);
     Actions()->NodeCuteAppear(result_title_, {}, kPopDelay, true, false);
     for (engine::ui::ImageView *button : {camera_button_, good_button_, flower_button_, shit_button_}) {
@@ -947,7 +937,7 @@ void GameCompetition::EnterResult() {
 
 void GameCompetition::SetResultButtonsEnabled(bool enabled) {
     for (engine::ui::ImageView *button : {camera_button_, good_button_, flower_button_, shit_button_}) {
-        SetEnabled(button, enabled);
+        EnableNode(button, enabled);
     }
 }
 
@@ -978,8 +968,8 @@ void GameCompetition::ExitResult() {
     Actions()->NodeCuteDisAppear(
         result_board_,
         [panel, backdrop]() {
-            SetShown(panel, false);
-            SetShown(backdrop, false);
+            ShowNode(panel, false);
+            ShowNode(backdrop, false);
             if (FrameMenuView *menu = FrameMenu("operator()", __LINE__)) {
                 menu->EnterAllUI();
                 menu->showBoxGiftBtns();
@@ -990,7 +980,7 @@ void GameCompetition::ExitResult() {
 }
 
 void GameCompetition::CloseResult() {
-    SetEnabled(result_close_, false);
+    EnableNode(result_close_, false);
     ExitResult();
     Sounds()->PlayMusic(kAudioGameMusic);
     if (!prize_pending_) return;
@@ -1006,7 +996,7 @@ void GameCompetition::CloseResult() {
 void GameCompetition::TakePhoto() {
     if (!shadow_panel_) return;
     shadow_panel_->setVisible(true);
-    SetEnabled(camera_button_, false);
+    EnableNode(camera_button_, false);
     shadow_panel_->stopAllActions();
     shadow_panel_->setOpacity(0);
     engine::Node *shadow = shadow_panel_;
@@ -1016,7 +1006,7 @@ void GameCompetition::TakePhoto() {
          engine::CallFunc::create([]() { Sounds()->PlayEffect(kSoundFlash); }),
          engine::FadeOut::create(kFlashTime), engine::CallFunc::create([shadow, camera]() {
              shadow->setVisible(false);
-             SetEnabled(camera, true);
+             EnableNode(camera, true);
          })}));
 }
 

@@ -46,24 +46,6 @@ const float kChosenCloseDelay = 0.5f;
 
 const char *const kUnit = "Classes/Implementary/Screen/Play/Game/GamePhotography";
 
-template <typename T>
-T *Child(engine::Node *parent, const std::string &name) {
-    T *node = parent ? dynamic_cast<T *>(parent->getChildByName(name)) : nullptr;
-    if (!node) {
-        engine::Log::debug(kGameLogTag, "GamePhotography: no node %s", name.c_str());
-        GAME_CHECK_FAILED();
-    }
-    return node;
-}
-
-void SetShown(engine::Node *node, bool shown) {
-    if (node) node->setVisible(shown);
-}
-
-void SetEnabled(engine::ui::Widget *widget, bool enabled) {
-    if (widget) widget->setEnabled(enabled);
-}
-
 ActionCollection *Actions() {
     return ActionCollection::SharedActionCollection();
 }
@@ -96,14 +78,16 @@ GamePhotography::~GamePhotography() = default;
 
 void GamePhotography::InitView(engine::Node *root) {
     GameView::InitView(root);
-    bg_panel_ = Child<engine::ui::Layout>(root, "Panel_bg");
-    board_.InitObj(Child<engine::ui::ImageView>(bg_panel_, "Image_bg"), false);
+    bg_panel_ = SeekChild<engine::ui::Layout>(root, "Panel_bg", kUnit, __LINE__);
+    board_.InitObj(SeekChild<engine::ui::ImageView>(bg_panel_, "Image_bg", kUnit, __LINE__), false);
     engine::Node *board = board_.node();
-    close_button_ = Child<engine::ui::ImageView>(board, "Image_close");
+    close_button_ = SeekChild<engine::ui::ImageView>(board, "Image_close", kUnit, __LINE__);
     for (int i = 0; i < kBackdropCount; ++i) {
         const std::string number = std::to_string(i + 1);
-        unlocked_images_[i] = Child<engine::ui::ImageView>(board, "Image_screen" + number + "_unlock");
-        locked_images_[i] = Child<engine::ui::ImageView>(board, "Image_screen" + number + "_lock");
+        unlocked_images_[i] =
+            SeekChild<engine::ui::ImageView>(board, "Image_screen" + number + "_unlock", kUnit, __LINE__);
+        locked_images_[i] =
+            SeekChild<engine::ui::ImageView>(board, "Image_screen" + number + "_lock", kUnit, __LINE__);
     }
 }
 
@@ -152,12 +136,12 @@ void GamePhotography::Reset() {
 }
 
 void GamePhotography::ShowPhotography() {
-    SetShown(bg_panel_, true);
+    ShowNode(bg_panel_, true);
     board_.SetVisible(true);
 }
 
 void GamePhotography::HidePhotography() {
-    SetShown(bg_panel_, false);
+    ShowNode(bg_panel_, false);
     board_.SetVisible(false);
 }
 
@@ -167,24 +151,24 @@ void GamePhotography::RefreshBadge(int index) {
     engine::ui::ImageView *locked = locked_images_[index];
     engine::ui::ImageView *unlocked = unlocked_images_[index];
     if (!entry || !locked) return;
-    auto *badge = Child<engine::ui::ImageView>(locked, "Image_lock");
-    auto *coin = Child<engine::Node>(locked, "Image_coin");
-    auto *cost = Child<engine::ui::TextBMFont>(locked, "BitmapFontLabel_cost");
+    auto *badge = SeekChild<engine::ui::ImageView>(locked, "Image_lock", kUnit, __LINE__);
+    auto *coin = SeekChild<engine::Node>(locked, "Image_coin", kUnit, __LINE__);
+    auto *cost = SeekChild<engine::ui::TextBMFont>(locked, "BitmapFontLabel_cost", kUnit, __LINE__);
     if (entry->unlocked()) {
-        SetShown(badge, false);
-        SetShown(unlocked, true);
-        SetShown(locked, false);
+        ShowNode(badge, false);
+        ShowNode(unlocked, true);
+        ShowNode(locked, false);
         return;
     }
-    SetShown(coin, false);
-    SetShown(cost, false);
-    SetShown(badge, true);
+    ShowNode(coin, false);
+    ShowNode(cost, false);
+    ShowNode(badge, true);
     int badge_res = 0;
     switch (shop->unlock_type()) {
         case kUnlockByCoins:
             badge_res = kBadgeCoins;
-            SetShown(coin, true);
-            SetShown(cost, true);
+            ShowNode(coin, true);
+            ShowNode(cost, true);
             if (cost) cost->setString(Utils::toStringForFromCoin(entry->Consume(kWealthCoin)));
             break;
         case kUnlockByMiniGame:
@@ -207,8 +191,8 @@ void GamePhotography::RefreshBadge(int index) {
         badge->loadTexture(row->res(), static_cast<engine::ui::TextureResType>(row->texture_res_type()));
         badge->ignoreContentAdaptWithSize(true);
     }
-    SetShown(locked, true);
-    SetShown(unlocked, false);
+    ShowNode(locked, true);
+    ShowNode(unlocked, false);
 }
 
 void GamePhotography::RefreshPhotography() {
@@ -248,11 +232,11 @@ void GamePhotography::EnterPhotography() {
 }
 
 void GamePhotography::ExitPhotography() {
-    SetEnabled(close_button_, false);
+    EnableNode(close_button_, false);
     Actions()->NodeCuteDisAppear(close_button_, {}, 0.0f, true, false);
     for (int i = 0; i < kBackdropCount; ++i) {
-        SetEnabled(unlocked_images_[i], false);
-        SetEnabled(locked_images_[i], false);
+        EnableNode(unlocked_images_[i], false);
+        EnableNode(locked_images_[i], false);
     }
     Actions()->NodeCuteDisAppear(
         board_.node(), [this]() { HidePhotography(); }, 0.0f, true, false);
@@ -270,8 +254,8 @@ void GamePhotography::ChooseBackdrop(int index) {
     const bool done = RuntimeInfo::SharedEconomyManager()->ConsumeEconomyForShop(
         kFirstShopItem + index, [this, index]() { BackdropChosen(index); }, {}, from);
     if (!done) {
-        SetShown(unlocked_images_[index], false);
-        SetShown(locked, true);
+        ShowNode(unlocked_images_[index], false);
+        ShowNode(locked, true);
     }
     RefreshPhotography();
 }
@@ -286,9 +270,9 @@ void GamePhotography::BackdropChosen(int index) {
         background->RefreshScreenBg(row->file(), true);
     }
     GameAudioManager::SharedGameAudioManager()->PlayMusic(kFirstMusic + index);
-    SetShown(unlocked_images_[index], true);
-    SetShown(locked_images_[index], false);
-    SetEnabled(close_button_, false);
+    ShowNode(unlocked_images_[index], true);
+    ShowNode(locked_images_[index], false);
+    EnableNode(close_button_, false);
     DelayCall(kChosenCloseDelay, [this]() {
         ExitPhotography();
         EnterPhotographyButton(__func__, __LINE__);
