@@ -117,6 +117,17 @@ protected:
         monsters->MonstersClear();
     }
 
+    // A new process's state and the fixture's tables again, for the next case of a table.
+    void FreshWorld() {
+        ResetGameState();
+        files_.WriteGameData();
+        ViewFiles().Write(files_);
+        WriteTexts();
+        WriteMonsters();
+        WriteShop();
+        files_.Write(FixtureFiles::TableFile(2), kImages);
+    }
+
     static std::string Piece(int category, int skin) {
         return kPieces[static_cast<size_t>(category)] + "_0" + std::to_string(skin + 1);
     }
@@ -176,11 +187,11 @@ protected:
                 if (skin == 1 && c == 1) entry = kVideoLockedEntry, unlock = 3;
                 if (skin == 1 && c == 2) entry = kVideoLockedEntry + 1, unlock = 2;
                 if (entry == 0) entry = FreeEntry(c, skin);
-                shop +=
-                    std::string(first ? "" : ",") + "\n{\"ClassID\": " + std::to_string(ShopItem(c, skin)) +
-                    ", \"ObjectType\": 3, \"ObjectID\": " + std::to_string(11 + c) +
-                    ", \"UnlockType\": " + std::to_string(unlock) +
-                    ", \"LimitType\": 1, \"EconomyID\": " + std::to_string(entry) + ", \"IconTexID\": 0}";
+                shop += std::string(first ? "" : ",") +
+                        "\n{\"ClassID\": " + std::to_string(ShopItem(c, skin)) +
+                        ", \"ObjectType\": 3, \"ObjectID\": " + std::to_string(11 + c) +
+                        ", \"UnlockType\": " + std::to_string(unlock) +
+                        ", \"LimitType\": 1, \"EconomyID\": " + std::to_string(entry) + ", \"IconTexID\": 0}";
                 economy += std::string(first ? "" : ",") + "\n{\"ClassID\": " + std::to_string(entry) +
                            ", \"Type\": 3, \"ConsumeCoin\": " + std::to_string(kPrice) + "}";
                 first = false;

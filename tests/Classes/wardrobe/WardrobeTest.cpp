@@ -49,13 +49,7 @@ TEST_F(WardrobeTest, InTheDressupRoomAShortListFitsItsCellsAndALongOneScrolls) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.icons);
-        ResetGameState();
-        files_.WriteGameData();
-        ViewFiles().Write(files_);
-        WriteTexts();
-        WriteMonsters();
-        WriteShop();
-        files_.Write(FixtureFiles::TableFile(2), kImages);
+        FreshWorld();
         Categories(
             {{5, {"[{53}.{55}.{303}]", "[]", c.icons, "{615,619,623,627,615}", "{250,251,252,253,250}"}}});
         LaunchWardrobe();
@@ -105,13 +99,7 @@ TEST_F(WardrobeTest, ALockedSkinsBadgeShowsItsUnlockKindAndTheHostsLastVideoAnsw
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.category << " " << c.video_ready);
-        ResetGameState();
-        files_.WriteGameData();
-        ViewFiles().Write(files_);
-        WriteTexts();
-        WriteMonsters();
-        WriteShop();
-        files_.Write(FixtureFiles::TableFile(2), kImages);
+        FreshWorld();
         Categories({});
         harness_.host().setAnswer("canPlayVideo", "()Z", engine::HostValue::ofBool(c.video_ready));
         LaunchWardrobe();
@@ -192,13 +180,7 @@ TEST_F(WardrobeTest, SuitsAndPiecesReplaceEachOtherByTheSuitRules) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        ResetGameState();
-        files_.WriteGameData();
-        ViewFiles().Write(files_);
-        WriteTexts();
-        WriteMonsters();
-        WriteShop();
-        files_.Write(FixtureFiles::TableFile(2), kImages);
+        FreshWorld();
         Categories({});
         LaunchWardrobe();
         EnterRoom(kRoomDressup);

@@ -138,23 +138,7 @@ void GameControlMonster::OnHitEvent(const std::string &event_name) {
     KeepAlive hold(this);
     const int frame = FramesEventTbl::SharedFramesEventTbl()->frame_event_id(event_name);
     if (positive_) {
-        auto *lively = dynamic_cast<GameLivelyProp *>(positive_);
-        switch (frame) {
-            case GameLivelyMonster::kFrameHitStart:
-                if (lively) lively->PropOnHitComplete(kPropOnHitTargetStart);
-                break;
-            case GameLivelyMonster::kFrameHitSign:
-                if (monster_info_) monster_info_->HitOnce();
-                if (lively) lively->PropOnHitComplete(kPropOnHitTargetSign);
-                break;
-            case GameLivelyMonster::kFrameHitEnd:
-                OnCollisionComplete();
-                OnDone();
-                if (lively) lively->PropOnHitComplete(kPropOnHitTargetEnd);
-                break;
-            default:
-                break;
-        }
+        ReportHitFrameToProp(frame);
         return;
     }
     if (frame == GameLivelyMonster::kFrameHitSign) {

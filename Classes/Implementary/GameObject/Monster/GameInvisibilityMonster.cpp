@@ -166,25 +166,7 @@ bool GameInvisibilityMonster::OnHitMoment() {
 }
 
 void GameInvisibilityMonster::OnHitEvent(const std::string &event_name) {
-    if (!positive_) return;
-    KeepAlive hold(this);
-    auto *lively = dynamic_cast<GameLivelyProp *>(positive_);
-    switch (FramesEventTbl::SharedFramesEventTbl()->frame_event_id(event_name)) {
-        case GameLivelyMonster::kFrameHitStart:
-            if (lively) lively->PropOnHitComplete(kPropOnHitTargetStart);
-            break;
-        case GameLivelyMonster::kFrameHitSign:
-            if (monster_info_) monster_info_->HitOnce();
-            if (lively) lively->PropOnHitComplete(kPropOnHitTargetSign);
-            break;
-        case GameLivelyMonster::kFrameHitEnd:
-            OnCollisionComplete();
-            OnDone();
-            if (lively) lively->PropOnHitComplete(kPropOnHitTargetEnd);
-            break;
-        default:
-            break;
-    }
+    if (positive_) ReportHitFrameToProp(FramesEventTbl::SharedFramesEventTbl()->frame_event_id(event_name));
 }
 
 bool GameInvisibilityMonster::OnIdleMoment() {

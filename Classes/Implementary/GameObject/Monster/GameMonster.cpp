@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "GameAudioManager.h"
+#include "Implementary/Data/Dynamic/MonsterInfo.h"
 #include "Implementary/Data/Dynamic/MonsterList.h"
 #include "Implementary/Data/Dynamic/UserInfo.h"
 #include "Implementary/Data/Static/GameStringTbl.h"
@@ -13,6 +14,7 @@
 #include "Implementary/GameObject/Monster/GameLivelyMonster.h"
 #include "Implementary/GameObject/Monster/GameSkinMonster.h"
 #include "Implementary/GameObject/Monster/MonsterCollection.h"
+#include "Implementary/GameObject/Prop/GameLivelyProp.h"
 #include "Implementary/GameObject/Prop/GameProp.h"
 #include "Implementary/GameObject/Prop/PropCollection.h"
 #include "Implementary/GameObject/RuntimeInfo.h"
@@ -515,4 +517,25 @@ void GameMonster::ThrowArrive(int prop_row_id) {
     }
     OnThrowArrived();
     if (adopted) node->runAction(engine::MoveTo::create(kThrowSettle, engine::Vec2(0.0f, 0.0f)));
+}
+
+void GameMonster::ReportHitFrameToProp(int frame) {
+    KeepAlive hold(this);
+    auto *lively = dynamic_cast<GameLivelyProp *>(positive_);
+    switch (frame) {
+        case GameLivelyMonster::kFrameHitStart:
+            if (lively) lively->PropOnHitComplete(kPropOnHitTargetStart);
+            break;
+        case GameLivelyMonster::kFrameHitSign:
+            if (monster_info_) monster_info_->HitOnce();
+            if (lively) lively->PropOnHitComplete(kPropOnHitTargetSign);
+            break;
+        case GameLivelyMonster::kFrameHitEnd:
+            OnCollisionComplete();
+            OnDone();
+            if (lively) lively->PropOnHitComplete(kPropOnHitTargetEnd);
+            break;
+        default:
+            break;
+    }
 }

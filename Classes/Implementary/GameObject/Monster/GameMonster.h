@@ -157,6 +157,9 @@ protected:
     void ThrowArrive(int prop_row_id);
     // The throw's arrival, after the prop's hit.
     virtual void OnThrowArrived() {}
+    // A hit frame (start, sign, end) of a hit a care tool started: reported to it, the sign counting
+    // one hit and the end completing the hit.
+    void ReportHitFrameToProp(int frame);
 
     EGameMonsterType monster_type_ = static_cast<EGameMonsterType>(-1);
     MonsterInfo *monster_info_ = nullptr;  // not owned: the saved-state monster list's entry
