@@ -121,6 +121,11 @@ public:
     // The gift box of the current screen idles again and takes touches.
     void RearmGiftBox();
 
+    // A declined video offer hides a gift box's holder: its actions stop, and 180 s later the state is
+    // back to 1 (the holder shown again when asked; otherwise it waits for its next turn).
+    static void HideGiftPanelForAWhile(engine::Node *panel, bool show_again);
+    // A text row in the player's language; empty (logged) without the row.
+    static std::string LanguageText(int id);
     // The promotion faces shared with the pet selection: the image in the language, and the action.
     static std::string PromotionFaceImage(int face, bool chinese);
     static void RunPromotionFace(int face);

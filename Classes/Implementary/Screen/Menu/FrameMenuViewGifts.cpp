@@ -74,26 +74,28 @@ ShopView *UnlockPanel() {
     return shop;
 }
 
-std::string LanguageText(int id) {
-    GameString *row = GameStringTbl::SharedGameStringTbl()->game_string(id);
-    if (!row) GAME_CHECK_FAILED();
-    return row ? row->GetLanguageText() : std::string();
-}
-
 int CurrentScreen() {
     return ScreenManager::SharedSceneManager()->running_screen_id();
 }
 
-// {wait 180 s; the state back to 1} on the node, after its other actions stop.
-void HideGiftPanelForAWhile(engine::Node *panel) {
+}  // namespace
+
+void FrameMenuView::HideGiftPanelForAWhile(engine::Node *panel, bool show_again) {
     if (!panel) return;
     panel->setVisible(false);
     panel->stopAllActions();
-    panel->runAction(engine::Sequence::create(
-        {engine::DelayTime::create(kGiftBoxHideTime), Call([]() { g_GiftBoxShowState = 1; })}));
+    panel->runAction(
+        engine::Sequence::create({engine::DelayTime::create(kGiftBoxHideTime), Call([panel, show_again]() {
+                                      g_GiftBoxShowState = 1;
+                                      if (show_again) panel->setVisible(true);
+                                  })}));
 }
 
-}  // namespace
+std::string FrameMenuView::LanguageText(int id) {
+    GameString *row = GameStringTbl::SharedGameStringTbl()->game_string(id);
+    if (!row) GAME_CHECK_FAILED();
+    return row ? row->GetLanguageText() : std::string();
+}
 
 void FrameMenuView::InitJigsawAndGifts(bool chinese) {
     engine::Node *root = root_;
@@ -410,7 +412,7 @@ void FrameMenuView::showBoxGiftBtns() {
         gift_panel_ = dynamic_cast<engine::ui::Layout *>(Seek(box_gift_node_, "Panel_liwuhe", __LINE__));
         if (gift_panel_) {
             gift_panel_->setVisible(false);
-            if (g_GiftBoxShowState == 2) HideGiftPanelForAWhile(gift_panel_);
+            if (g_GiftBoxShowState == 2) HideGiftPanelForAWhile(gift_panel_, false);
             engine::SkeletonAnimation *skeleton =
                 SpineTools::SharedSpineTools()->AddAnimation(kGiftIdleAni, gift_panel_, engine::Vec2(), true);
             if (skeleton) {
@@ -483,7 +485,7 @@ void FrameMenuView::Register_boxliwu111() {
 void FrameMenuView::OnGiftBoxTouch() {
     if (!Host()->CanPlayVideo()) {
         if (MsgBoxView *box = MsgBox())
-            box->ShowMsgWithOk(LanguageText(kNoVideoText), nullptr, true, false, false, false);
+            box->ShowMsgWithOk(FrameMenuView::LanguageText(kNoVideoText), nullptr, true, false, false, false);
         return;
     }
     MsgBoxView *box = MsgBox();
@@ -506,7 +508,7 @@ void FrameMenuView::OnGiftBoxTouch() {
 
 void FrameMenuView::onNoticeBoxGiftStateChangeCall(engine::Ref *) {
     if (CurrentScreen() != kScreenGamePlay || g_GiftBoxShowState != 2) return;
-    HideGiftPanelForAWhile(gift_panel_);
+    HideGiftPanelForAWhile(gift_panel_, false);
 }
 
 void FrameMenuView::circlebtnTexiao() {

@@ -43,7 +43,6 @@ const EAudioId kMusicSelect = 300;
 const EAudioId kSoundCarousel = 307;
 const int kAniStart = 3;
 const float kMoveTime = 1.8f;
-const float kGiftBoxHideTime = 180.0f;
 const int kVideoGiftText = 19;
 const int kNoVideoText = 10;
 
@@ -91,22 +90,6 @@ engine::Node *Seek(engine::Node *parent, const std::string &name) {
         GAME_CHECK_FAILED();
     }
     return found;
-}
-
-std::string LanguageText(int id) {
-    GameString *row = GameStringTbl::SharedGameStringTbl()->game_string(id);
-    if (!row) GAME_CHECK_FAILED();
-    return row ? row->GetLanguageText() : std::string();
-}
-
-void HideGiftPanelForAWhile(engine::Node *panel) {
-    if (!panel) return;
-    panel->setVisible(false);
-    panel->stopAllActions();
-    panel->runAction(engine::Sequence::create({engine::DelayTime::create(kGiftBoxHideTime), Call([panel]() {
-                                                   g_GiftBoxShowState = 1;
-                                                   panel->setVisible(true);
-                                               })}));
 }
 
 }  // namespace
@@ -185,7 +168,7 @@ void GameSelectView::InitView(engine::Node *root) {
         } else {
             GAME_CHECK_FAILED();
         }
-        if (g_GiftBoxShowState == 2) HideGiftPanelForAWhile(gift_panel_);
+        if (g_GiftBoxShowState == 2) FrameMenuView::HideGiftPanelForAWhile(gift_panel_, true);
     }
 
     promotion_panel_ = dynamic_cast<engine::ui::Layout *>(Seek(root, "Panel_9"));
@@ -518,11 +501,11 @@ void GameSelectView::OnGiftBoxTouch() {
         return;
     }
     if (!Host()->CanPlayVideo()) {
-        box->ShowMsgWithOk(LanguageText(kNoVideoText), nullptr, true, false, false, false);
+        box->ShowMsgWithOk(FrameMenuView::LanguageText(kNoVideoText), nullptr, true, false, false, false);
         return;
     }
     engine::Log::debug(kGameLogTag, "GameSelectView: gift video offered (%s)",
-                       LanguageText(kVideoGiftText).c_str());
+                       FrameMenuView::LanguageText(kVideoGiftText).c_str());
     box->ShowVideoMsg(Guarded([this]() {
                           Host()->PlayVideoAD(Guarded([this]() {
                               Sounds()->PlayEffect(kAudioButtonClick);
@@ -551,7 +534,7 @@ void GameSelectView::onNoticeBoxGiftStateChangeCall(engine::Ref *) {
         gift_panel_->setVisible(true);
         return;
     }
-    HideGiftPanelForAWhile(gift_panel_);
+    FrameMenuView::HideGiftPanelForAWhile(gift_panel_, true);
 }
 
 void GameSelectView::updatehezi(float) {
