@@ -369,6 +369,8 @@ private:
     void CompleteEar();
     // The nail views' shared steps.
     void OpenNailView(int view, const std::string &picture);
+    // The view's nails, shown at full opacity, become the targets.
+    void NailTargets(int view);
     void CloseNailView(int view, const std::function<void()> &callback);
     void CutNail(engine::ui::ImageView *nail);
     void NailCutDone(engine::ui::ImageView *nail);

@@ -933,37 +933,27 @@ void GameMenu::EnterZhijiadaoSelect3() {
     OpenNailView(2, kThirdNailPicture);
 }
 
-void GameMenu::playStep4() {
+void GameMenu::NailTargets(int view) {
     closeup_targets_.clear();
-    for (int i = 0; i < kNailCount[0]; ++i) {
-        engine::ui::ImageView *nail = nails_[0][i];
+    for (int i = 0; i < kNailCount[view]; ++i) {
+        engine::ui::ImageView *nail = nails_[view][i];
         if (!nail) continue;
         nail->setOpacity(255);
         nail->setVisible(true);
         closeup_targets_.push_back(nail);
     }
+}
+
+void GameMenu::playStep4() {
+    NailTargets(0);
 }
 
 void GameMenu::playStep5() {
-    closeup_targets_.clear();
-    for (int i = 0; i < kNailCount[1]; ++i) {
-        engine::ui::ImageView *nail = nails_[1][i];
-        if (!nail) continue;
-        nail->setOpacity(255);
-        nail->setVisible(true);
-        closeup_targets_.push_back(nail);
-    }
+    NailTargets(1);
 }
 
 void GameMenu::playStep6() {
-    closeup_targets_.clear();
-    for (int i = 0; i < kNailCount[2]; ++i) {
-        engine::ui::ImageView *nail = nails_[2][i];
-        if (!nail) continue;
-        nail->setOpacity(255);
-        nail->setVisible(true);
-        closeup_targets_.push_back(nail);
-    }
+    NailTargets(2);
 }
 
 void GameMenu::onItemTouchListener_zhijia(engine::Ref *, engine::ui::Widget::TouchEventType type) {

@@ -42,7 +42,6 @@ constexpr float kSubMenuOffset = 110.0f;
 constexpr float kSubMenuCoverOffset = 120.0f;
 // The care-tool list's node stands this far up on pages 1 and 2.
 constexpr float kPropPageOffset[3] = {0.0f, 555.0f, 840.0f};
-constexpr int kPropToolCount = 10;
 constexpr int kSkinIconCount = 5;
 constexpr int kAudioOpen = 2;
 constexpr int kAudioClose = 3;
