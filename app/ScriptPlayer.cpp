@@ -50,6 +50,11 @@ const StepRule kRules[] = {
     {"press", {ArgKind::Name}},
     {"drag", {ArgKind::Number, ArgKind::Number, ArgKind::Number, ArgKind::Number, ArgKind::Number}},
     {"drag-widget", {ArgKind::Name, ArgKind::Number, ArgKind::Number, ArgKind::Number}},
+    {"down", {ArgKind::Number, ArgKind::Number}},
+    {"down-widget", {ArgKind::Name}},
+    {"move", {ArgKind::Number, ArgKind::Number, ArgKind::Number}},
+    {"circle", {ArgKind::Number, ArgKind::Number, ArgKind::Number, ArgKind::Number}},
+    {"up", {}},
     {"key", {ArgKind::Name}},
     {"background", {ArgKind::Number}},
     {"screenshot", {ArgKind::Name}},
@@ -130,8 +135,8 @@ std::string checkStep(const ScriptStep &step, Script *script, bool steps_before)
         if (rule->args[i] == ArgKind::Integer && !isNumber(arg, true))
             return "'" + arg + "' is not a whole number";
     }
-    const bool timed =
-        step.verb == "wait" || step.verb == "background" || step.verb == "drag" || step.verb == "drag-widget";
+    const bool timed = step.verb == "wait" || step.verb == "background" || step.verb == "drag" ||
+                       step.verb == "drag-widget" || step.verb == "move" || step.verb == "circle";
     if (timed && std::strtod(step.args.back().c_str(), nullptr) < 0) return "a time cannot be negative";
     if (step.verb == "key" && step.args[0] != "back") return "the only key is back";
     if (step.verb == "play" && PlayEntry::ParsePet(step.args[0]) < 0) return "takes a pet from 1 to 4";
@@ -204,6 +209,12 @@ public:
             if (why.empty() && window_closed_) why = "the window was closed";
             if (!why.empty()) return fail(step.line, step.text, why);
         }
+        // A finger still down at the end is lifted, as a person would.
+        if (finger_down_) {
+            harness_->touchUp(finger_);
+            finger_down_ = false;
+            frame();
+        }
         return noPendingFailedChecks();
     }
 
@@ -261,6 +272,39 @@ private:
             } else {
                 drag(centre, engine::Vec2(number(a[1]), number(a[2])), std::strtod(a[3].c_str(), nullptr));
             }
+        } else if (verb == "down" || verb == "down-widget") {
+            if (finger_down_) return "a finger is already down";
+            if (verb == "down") {
+                finger_ = engine::Vec2(number(a[0]), number(a[1]));
+            } else {
+                engine::Node *widget = findVisible(scene(), a[0]);
+                if (!widget) return "no visible widget named " + a[0];
+                finger_ = worldCentre(widget);
+            }
+            harness_->touchDown(finger_);
+            finger_down_ = true;
+            frame();
+        } else if (verb == "move" || verb == "circle") {
+            if (!finger_down_) return "no finger is down";
+            const long count = std::max(1L, framesFor(std::strtod(a.back().c_str(), nullptr)));
+            const engine::Vec2 from = finger_;
+            const engine::Vec2 point(number(a[0]), number(a[1]));
+            for (long i = 1; i <= count; ++i) {
+                if (verb == "move") {
+                    finger_ = from + (point - from) * (static_cast<float>(i) / static_cast<float>(count));
+                } else {
+                    // One turn a second round the point.
+                    const float angle = static_cast<float>(i) * 6.2831853f / 60.0f;
+                    finger_ = point + engine::Vec2(number(a[2]) * std::cos(angle), number(a[2]) * std::sin(angle));
+                }
+                harness_->touchMove(finger_);
+                frame();
+            }
+        } else if (verb == "up") {
+            if (!finger_down_) return "no finger is down";
+            harness_->touchUp(finger_);
+            finger_down_ = false;
+            frame();
         } else if (verb == "drag") {
             drag(engine::Vec2(number(a[0]), number(a[1])), engine::Vec2(number(a[2]), number(a[3])),
                  std::strtod(a[4].c_str(), nullptr));
@@ -361,6 +405,9 @@ private:
     const ScriptRunOptions &options_;
     engine::Harness *harness_;
     bool window_closed_ = false;
+    // The finger held by down-widget / down until up.
+    bool finger_down_ = false;
+    engine::Vec2 finger_;
     DesktopHost *host_;
     std::ofstream log_;
     size_t collected_ = 0;

@@ -603,11 +603,14 @@ void GameProp::ResetSlotTarget(bool flag) {
     const int kind = sub_type();
     for (PropTargetInfo &target : targets_info_) {
         if (target.type != kGameObjectMonster || !CountsById(target.id)) continue;
-        auto *slot = dynamic_cast<GameSpineSlotMonster *>(MonsterOfRowId(target.id));
-        if (!slot) {
+        GameMonster *monster = MonsterOfRowId(target.id);
+        if (!monster) {
             GAME_CHECK_FAILED();
             continue;
         }
+        // Most care-tool targets are dirt and pests, not slots: only slots have anything to reset.
+        auto *slot = dynamic_cast<GameSpineSlotMonster *>(monster);
+        if (!slot) continue;
         slot->HandleActiveByAssignedRole();
         if (kind == kPropSubTypeLively) {
             if (slot->is_sleep()) target.done = true;
