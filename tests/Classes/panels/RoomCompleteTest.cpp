@@ -17,8 +17,8 @@ const char *const kArmature = R"({ "format": "armature", "fps": 60, "armatures":
   { "name": "ani_pass", "size": [100, 100], "bones": [ { "name": "body", "displays": [] } ], "movements": [
     { "name": "pass", "frames": 30, "loop": false }, { "name": "pass_loop", "frames": 30, "loop": true } ] } ] })";
 const char *const kAniRows = R"([
-  {"ID": 512, "Name": "pass loop", "Type": 1, "AniFilePath": "panels.json", "AniFileName": "ani_pass", "AniName": "pass_loop"},
-  {"ID": 513, "Name": "pass", "Type": 1, "AniFilePath": "panels.json", "AniFileName": "ani_pass", "AniName": "pass"}
+  {"ID": 572, "Name": "pass loop", "Type": 1, "AniFilePath": "panels.json", "AniFileName": "ani_pass", "AniName": "pass_loop"},
+  {"ID": 573, "Name": "pass", "Type": 1, "AniFilePath": "panels.json", "AniFileName": "ani_pass", "AniName": "pass"}
 ])";
 const char *const kLayout = R"(
   { "type": "Layout", "name": "Panel_bg", "size": [640, 960], "visible": false, "children": [

@@ -21,14 +21,14 @@
 namespace {
 
 const char *const kAniRows = R"([
-  {"ID": 500, "Name": "idle", "Type": 1, "AniFilePath": "ani/panels.json", "AniFileName": "ani_manager", "AniName": "idle"},
-  {"ID": 501, "Name": "talk", "Type": 1, "AniFilePath": "ani/panels.json", "AniFileName": "ani_manager", "AniName": "talk"},
-  {"ID": 502, "Name": "p0", "Type": 1, "AniFilePath": "ani/panels.json", "AniFileName": "ani_hand", "AniName": "point_0"},
-  {"ID": 504, "Name": "p2", "Type": 1, "AniFilePath": "ani/panels.json", "AniFileName": "ani_hand", "AniName": "point_2"},
-  {"ID": 508, "Name": "press", "Type": 1, "AniFilePath": "ani/panels.json", "AniFileName": "ani_hand", "AniName": "press"},
-  {"ID": 509, "Name": "let go", "Type": 1, "AniFilePath": "ani/panels.json", "AniFileName": "ani_hand", "AniName": "let_go"},
-  {"ID": 510, "Name": "marker", "Type": 1, "AniFilePath": "ani/panels.json", "AniFileName": "ani_marker", "AniName": "arrow"},
-  {"ID": 511, "Name": "ring", "Type": 1, "AniFilePath": "ani/panels.json", "AniFileName": "ani_marker", "AniName": "ring"}
+  {"ID": 560, "Name": "idle", "Type": 1, "AniFilePath": "ani/panels.json", "AniFileName": "ani_manager", "AniName": "idle"},
+  {"ID": 561, "Name": "talk", "Type": 1, "AniFilePath": "ani/panels.json", "AniFileName": "ani_manager", "AniName": "talk"},
+  {"ID": 562, "Name": "p0", "Type": 1, "AniFilePath": "ani/panels.json", "AniFileName": "ani_hand", "AniName": "point_0"},
+  {"ID": 564, "Name": "p2", "Type": 1, "AniFilePath": "ani/panels.json", "AniFileName": "ani_hand", "AniName": "point_2"},
+  {"ID": 568, "Name": "press", "Type": 1, "AniFilePath": "ani/panels.json", "AniFileName": "ani_hand", "AniName": "press"},
+  {"ID": 569, "Name": "let go", "Type": 1, "AniFilePath": "ani/panels.json", "AniFileName": "ani_hand", "AniName": "let_go"},
+  {"ID": 570, "Name": "marker", "Type": 1, "AniFilePath": "ani/panels.json", "AniFileName": "ani_marker", "AniName": "arrow"},
+  {"ID": 571, "Name": "ring", "Type": 1, "AniFilePath": "ani/panels.json", "AniFileName": "ani_marker", "AniName": "ring"}
 ])";
 const char *const kSounds = R"([
   {"ID": 2, "Name": "in", "File": "panel_in", "PlayType": 1, "Loop": 1},

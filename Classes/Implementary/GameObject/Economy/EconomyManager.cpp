@@ -397,7 +397,13 @@ void EconomyManager::ProduceEconomyForRoom(const EGameRoomType &room, const Call
         GAME_CHECK_FAILED();
         return;
     }
-    ProduceEconomy(info->GetRoomEconomyId(), on_done);
+    // A room without a price has nothing to pay; the caller still goes on.
+    const int economy_id = info->GetRoomEconomyId();
+    if (economy_id == 0) {
+        if (on_done) on_done();
+    } else {
+        ProduceEconomy(economy_id, on_done);
+    }
     rooms->RoomPassComplate(room);
 }
 

@@ -24,14 +24,14 @@
 namespace {
 
 const int kHandZOrder = 100;
-const int kAniHandFirst = 502;
-const int kAniHandPress = 508;
-const int kAniHandLetGo = 509;
-const int kAniMarker = 510;
-const int kAniMarkerRing = 511;
+const int kAniHandFirst = 562;
+const int kAniHandPress = 568;
+const int kAniHandLetGo = 569;
+const int kAniMarker = 570;
+const int kAniMarkerRing = 571;
 const int kAniOtherMarker = 0;
-const int kAniManagerIdle = 500;
-const int kAniManagerTalk = 501;
+const int kAniManagerIdle = 560;
+const int kAniManagerTalk = 561;
 const float kTipsFade = 0.2f;
 const float kAutoHandEnd = 1.5f;
 const float kHandDrag = 1.0f;

@@ -22,8 +22,8 @@
 
 namespace {
 
-const int kAniPass = 513;
-const int kAniPassLoop = 512;
+const int kAniPass = 573;
+const int kAniPassLoop = 572;
 const EAudioId kMusicPassStart = 9;
 const float kCoinsPopIn = 0.2f;
 const float kCoinsPopInDelay = 0.4f;

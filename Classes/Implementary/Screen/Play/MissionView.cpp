@@ -36,7 +36,7 @@ namespace {
 
 const EGameMissionType kNoMission = static_cast<EGameMissionType>(-1);
 const EAudioId kSoundTitle = 12;
-const int kAniTitle = 514;
+const int kAniTitle = 574;
 const int kCentre = 1;
 const int kLeftArrowTag = 0;
 const int kRightArrowTag = 1;
