@@ -157,3 +157,33 @@ TEST_F(MenusOnSampleDataTest, AGiftVideoThatEndsAfterThePetSelectionWentIsDroppe
 }
 
 }  // namespace
+
+namespace {
+
+// The menu's open button flies out home, sound and camera on the selection and on the play screen; the
+// camera then stands where a finger can reach it.
+TEST_F(MenusOnSampleDataTest, TheOpenButtonShowsTheCameraOnTheSelectionAndThePlayScreen) {
+    ToSelection();
+    for (int screen : {4, 5}) {
+        SCOPED_TRACE(screen);
+        if (screen == 5) {
+            select_->onGameSelectHandle(kGameRole0);
+            harness_.advance(8.0);
+            ASSERT_EQ(Screen(), 5);
+        }
+        FrameMenuView *menu = Logic<FrameMenuView>(kViewFrameMenu);
+        ASSERT_NE(menu, nullptr);
+        ASSERT_FALSE(menu->IsMenuOpen());
+        harness_.tap(WorldOf("Panel_btns/Image_open"));
+        harness_.advance(1.3);
+        EXPECT_TRUE(menu->IsMenuOpen());
+        engine::Node *camera = harness_.find("Panel_btns/Image_camera");
+        ASSERT_NE(camera, nullptr);
+        EXPECT_TRUE(camera->isVisible());
+        EXPECT_EQ(camera->getOpacity(), 255);
+        menu->MenuClose();
+        harness_.advance(1.0);
+    }
+}
+
+}  // namespace
