@@ -185,4 +185,53 @@ TEST_F(ActionManagerTest, ActionsAddedToANewTargetDuringAFrameFirstStepNextFrame
     EXPECT_EQ(added->steps(), 1);
 }
 
+TEST_F(ActionManagerTest, ActionTakenOffAndRunAgainDuringItsOwnStepKeepsItsReferences) {
+    Node *node = addNode();
+    node->retain();
+    PoolManager::getInstance()->getCurrentPool()->clear();
+    const unsigned int node_before = node->getReferenceCount();
+    TickAction *action = nullptr;
+    action = TickAction::create([&] {
+        if (frame() != 1) return;
+        node->stopAction(action);
+        node->runAction(action);
+        node->stopAction(action);
+        node->runAction(action);
+    });
+    action->retain();
+    node->runAction(action);
+    step(2);
+    // Run again during the pass, it waits for the next frame like any added action.
+    EXPECT_EQ(action->steps(), 2);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+    EXPECT_EQ(action->getReferenceCount(), 2u);
+    node->stopAllActions();
+    EXPECT_EQ(action->getReferenceCount(), 1u);
+    EXPECT_EQ(node->getReferenceCount(), node_before);
+    action->release();
+    node->release();
+}
+
+TEST_F(ActionManagerTest, PassRunFromAStepMayReleaseWhatTheOuterPassIsStepping) {
+    Node *doomed = addNode();
+    Node *other = addNode();
+    int depth = 0;
+    int other_steps = 0;
+    // The inner pass steps the same action again, which drops the node and with it the last
+    // references to the node and the action whose outer step is still running.
+    doomed->runAction(TickAction::create([&] {
+        if (depth++ == 0) {
+            director()->getActionManager()->update(0.0f);
+        } else {
+            doomed->removeFromParent();
+        }
+    }));
+    other->runAction(TickAction::create([&] { ++other_steps; }));
+    step(2);
+    EXPECT_EQ(depth, 2);
+    EXPECT_EQ(scene_->getChildrenCount(), 1u);
+    // Once in the inner pass, twice in the outer ones.
+    EXPECT_EQ(other_steps, 3);
+}
+
 }  // namespace
