@@ -81,24 +81,6 @@ Node *ActionManager::retireIfEmpty(Entry *entry) {
     return target;
 }
 
-void ActionManager::releaseRemoved(Action *action) {
-    // The action being stepped stays alive until its step returns.
-    if (action == stepping_) {
-        ++stepping_releases_;
-        return;
-    }
-    action->release();
-}
-
-void ActionManager::releaseTarget(Node *target) {
-    // The target being stepped stays alive until its actions have had their turn.
-    if (target == stepping_target_) {
-        ++stepping_target_releases_;
-        return;
-    }
-    target->release();
-}
-
 void ActionManager::removeAllActions() {
     std::vector<Node *> targets;
     for (Entry *entry : entries_) {
@@ -125,8 +107,8 @@ void ActionManager::removeAllActionsFromTarget(Node *target) {
     entry->live = 0;
     Node *released_target = retireIfEmpty(entry);
     // Releases come last: destructors may call back into the manager.
-    for (Action *action : removed) releaseRemoved(action);
-    if (released_target) releaseTarget(released_target);
+    for (Action *action : removed) action->release();
+    if (released_target) released_target->release();
 }
 
 void ActionManager::removeAction(Action *action) {
@@ -138,8 +120,8 @@ void ActionManager::removeAction(Action *action) {
     if (found == entry->actions.end()) return;
     Action *removed = detachAt(entry, static_cast<size_t>(found - entry->actions.begin()));
     Node *released_target = retireIfEmpty(entry);
-    releaseRemoved(removed);
-    if (released_target) releaseTarget(released_target);
+    removed->release();
+    if (released_target) released_target->release();
 }
 
 void ActionManager::removeActionByTag(int tag, Node *target) {
@@ -150,8 +132,8 @@ void ActionManager::removeActionByTag(int tag, Node *target) {
         if (!action || action->getTag() != tag) continue;
         Action *removed = detachAt(entry, i);
         Node *released_target = retireIfEmpty(entry);
-        releaseRemoved(removed);
-        if (released_target) releaseTarget(released_target);
+        removed->release();
+        if (released_target) released_target->release();
         return;
     }
 }
@@ -170,8 +152,8 @@ void ActionManager::removeAllActionsByTag(int tag, Node *target) {
         }
     }
     Node *released_target = retireIfEmpty(entry);
-    for (Action *action : removed) releaseRemoved(action);
-    if (released_target) releaseTarget(released_target);
+    for (Action *action : removed) action->release();
+    if (released_target) released_target->release();
 }
 
 Action *ActionManager::getActionByTag(int tag, const Node *target) const {
@@ -202,52 +184,35 @@ bool ActionManager::isTargetPaused(const Node *target) const {
 }
 
 void ActionManager::update(float dt) {
-    // A pass run from inside a step holds what the outer pass is stepping with real references and
-    // hands them back to it as waiting releases.
+    // A pass run from inside a step leaves the sweep to the outer pass, which still walks the lists.
     const bool outer_pass = in_pass_;
-    Node *const outer_target = stepping_target_;
-    const unsigned int outer_target_releases = stepping_target_releases_;
-    Action *const outer_action = stepping_;
-    const unsigned int outer_releases = stepping_releases_;
-    if (outer_target) outer_target->retain();
-    if (outer_action) outer_action->retain();
-    stepping_ = nullptr;
     in_pass_ = true;
     // Targets and actions added during the pass are appended, beyond the counts taken here.
     const size_t target_count = entries_.size();
     for (size_t i = 0; i < target_count; ++i) {
         Entry *entry = entries_[i];
         if (entry->dead || entry->paused) continue;
-        // Instead of a retain per step, releasing what is being stepped waits until it is done.
         Node *target = entry->target;
-        stepping_target_ = target;
-        stepping_target_releases_ = 0;
+        target->retain();
         const size_t action_count = entry->actions.size();
         for (size_t j = 0; j < action_count && !entry->dead && !entry->paused; ++j) {
             Action *action = entry->actions[j];
             if (!action) continue;
-            stepping_ = action;
-            stepping_releases_ = 0;
+            action->retain();
             action->step(dt);
             if (!entry->dead && entry->actions[j] == action && action->isDone()) {
                 action->stop();
                 if (!entry->dead && entry->actions[j] == action) {
                     Action *removed = detachAt(entry, j);
                     Node *released_target = retireIfEmpty(entry);
-                    releaseRemoved(removed);
-                    if (released_target) releaseTarget(released_target);
+                    removed->release();
+                    if (released_target) released_target->release();
                 }
             }
-            stepping_ = nullptr;
-            for (unsigned int n = stepping_releases_; n > 0; --n) action->release();
+            action->release();
         }
-        stepping_target_ = nullptr;
-        for (unsigned int n = stepping_target_releases_; n > 0; --n) target->release();
+        target->release();
     }
-    stepping_target_ = outer_target;
-    stepping_target_releases_ = outer_target_releases + (outer_target ? 1 : 0);
-    stepping_ = outer_action;
-    stepping_releases_ = outer_releases + (outer_action ? 1 : 0);
     in_pass_ = outer_pass;
     if (!in_pass_ && dirty_) compact();
 }

@@ -43,10 +43,6 @@ private:
     Action *detachAt(Entry *entry, size_t index);
     // Drops an entry with no actions left; returns the target to release, or null.
     Node *retireIfEmpty(Entry *entry);
-    // Releases what was taken off, unless it is the action or target being stepped right now: that
-    // release waits until the step is over.
-    void releaseRemoved(Action *action);
-    void releaseTarget(Node *target);
     // Takes the removed actions and the dead entries out of the lists, keeping the order of the rest.
     void compact();
 
@@ -55,11 +51,6 @@ private:
     size_t dead_entries_ = 0;
     bool in_pass_ = false;
     bool dirty_ = false;
-    // What the pass is stepping, and the releases of it that wait until its step is over.
-    Node *stepping_target_ = nullptr;
-    unsigned int stepping_target_releases_ = 0;
-    Action *stepping_ = nullptr;
-    unsigned int stepping_releases_ = 0;
 };
 
 }  // namespace engine
