@@ -1,10 +1,14 @@
 #include "PlayEntry.h"
 
+#include <vector>
+
 #include "Implementary/Data/EGameRoleType.h"
 #include "Implementary/GameObject/EGameFsmState.h"
 #include "Implementary/GameObject/Role/RoleCollection.h"
 #include "Implementary/GameObject/RuntimeInfo.h"
 #include "Implementary/Screen/EGameScreenID.h"
+#include "Implementary/Screen/EViewId.h"
+#include "Implementary/Screen/Loading/LoadingView.h"
 #include "Implementary/Screen/ScreenManager.h"
 #include "Shared/Tools/Fsm.h"
 #include "engine/base/Log.h"
@@ -32,7 +36,13 @@ bool EnterFromHome(int pet, std::string *why) {
     engine::Log::debug("runner", "playing pet %d", pet);
     fsm->GoState(Fsm::kRootStateId, kGameStateSelect);
     RuntimeInfo::SharedRoleCollection()->cur_game_role_ = role;
-    ScreenManager::SharedSceneManager()->LoadingAndGoToScreen(kScreenGamePlay);
+    // The pet selection, skipped here, leaves the frame menu's pictures loaded for the play screen,
+    // which does not load them itself.
+    ScreenManager *screens = ScreenManager::SharedSceneManager();
+    std::vector<LoadingMsg> frame_menu;
+    screens->GetViewLoadRes(kViewFrameMenu, frame_menu, true);
+    for (const LoadingMsg &message : frame_menu) LoadingView::HandleMessage(message);
+    screens->LoadingAndGoToScreen(kScreenGamePlay);
     return true;
 }
 

@@ -170,6 +170,8 @@ TEST_F(RunnerTest, PlayTakesThePetFromTheHomePageToItsFirstNeed) {
     EXPECT_LT(arrived, need);
     EXPECT_EQ(result.err.find("GameContent function:"), std::string::npos)
         << "the stage found what it needed";
+    EXPECT_EQ(result.err.find("sprite frame not found"), std::string::npos)
+        << "the frame menu draws its pictures, as after the pet selection";
 }
 
 TEST_F(RunnerTest, ASecondRunnerOnTheSameSaveFolderRefusesToStart) {

@@ -49,9 +49,11 @@ public:
     size_t index() const { return index_; }
     engine::SkeletonAnimation *loading_role() const { return loading_role_; }
 
+    // Loads or unloads one resource of the lists.
+    static void HandleMessage(const LoadingMsg &message);
+
 private:
     void CreateLoadingRole();
-    void HandleMessage(const LoadingMsg &message);
     // "Panel_ad" at 640 x 400; its world rectangle.
     engine::Rect AdRect();
 
