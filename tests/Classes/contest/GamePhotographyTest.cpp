@@ -1,5 +1,6 @@
 // The backdrop picker on the shipped data: the badges by unlock kind, an unlocked choice that swaps
-// the background and the music, and a locked one whose offer is cancelled.
+// the background and the music, a locked one whose offer is cancelled, and a video answered after the
+// picker has gone.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,6 +18,7 @@
 #include "Implementary/Screen/ViewManager.h"
 #include "Shared/Tools/PlatformInterface.h"
 #include "engine/audio/RecordingAudioBackend.h"
+#include "engine/platform/HostBridge.h"
 #include "engine/platform/RecordingHost.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TextBMFont.h"
@@ -131,6 +133,28 @@ TEST_F(GamePhotographyTest, ALockedBackdropWhoseOfferIsCancelledStaysLocked) {
     EXPECT_EQ(ViewManager::SharedLayoutManager()->logic_cast<BackgroundView>(kViewBackground)->bg_path(),
               before);
     EXPECT_EQ(FailedChecks(), 0u);
+}
+
+TEST_F(GamePhotographyTest, AVideoWatchedAfterThePickerIsGoneChangesNothing) {
+    harness().host().setAnswer("canPlayVideo", "()Z", engine::HostValue::ofBool(true));
+    PlatformInterface::SharedPlatformInterface()->CanPlayVideo();
+    picker()->EnterPhotography();
+    harness().advance(1.0);
+    const std::string before =
+        ViewManager::SharedLayoutManager()->logic_cast<BackgroundView>(kViewBackground)->bg_path();
+    Tap(PickerNode("Image_screen3_lock"));
+    harness().advance(0.55);
+    ASSERT_TRUE(MsgBoxShown()) << "the video offer";
+    ASSERT_TRUE(PressMsgBoxButton(harness(), "Image_unlock_video"));
+    ASSERT_EQ(harness().host().countCalls("playVideoAD"), 1u);
+    // The room is left while the video plays: the picker is let go before the host answers.
+    ViewManager::SharedLayoutManager()->RemoveLayout(kViewGamePhotography);
+    harness().step();
+    ASSERT_TRUE(engine::HostBridge::getInstance()->callNativeMethod("watchVideoComplete"));
+    harness().advance(2.0);
+    EXPECT_EQ(ViewManager::SharedLayoutManager()->logic_cast<BackgroundView>(kViewBackground)->bg_path(),
+              before);
+    EXPECT_EQ(Sounds("bgm_107"), 0u);
 }
 
 }  // namespace

@@ -448,7 +448,8 @@ void GameMenu::RefreshSkinSelect(GameProp *prop, GameMonster *monster, const std
                 const engine::Vec2 from = icon->convertToWorldSpaceAR(engine::Vec2::ZERO);
                 RuntimeInfo::SharedEconomyManager()->ConsumeEconomyForShop(
                     shop_item,
-                    [this, badge, prop, monster, a]() {
+                    // Paid after a video or a box: the menu may be gone by then.
+                    Guarded([this, badge, prop, monster, a]() {
                         badge->setVisible(false);
                         ExitSkinSelect([prop, monster, a]() {
                             auto *tool = dynamic_cast<GameLivelyProp *>(prop);
@@ -461,7 +462,7 @@ void GameMenu::RefreshSkinSelect(GameProp *prop, GameMonster *monster, const std
                             tool->set_complete(false);
                             tool->OnHit(monster);
                         });
-                    },
+                    }),
                     nullptr, from);
             },
             true, kClickSound);

@@ -252,7 +252,7 @@ void GamePhotography::ChooseBackdrop(int index) {
     const engine::Vec2 from =
         locked ? locked->convertToWorldSpaceAR(engine::Vec2(0.0f, 0.0f)) : engine::Vec2();
     const bool done = RuntimeInfo::SharedEconomyManager()->ConsumeEconomyForShop(
-        kFirstShopItem + index, [this, index]() { BackdropChosen(index); }, {}, from);
+        kFirstShopItem + index, Guarded([this, index]() { BackdropChosen(index); }), {}, from);
     if (!done) {
         ShowNode(unlocked_images_[index], false);
         ShowNode(locked, true);
