@@ -21,9 +21,7 @@ protected:
 
     // Points the resources at the shipped folder and launches; answers whether the launch went through.
     bool LaunchSampleData() {
-        const std::string source = __FILE__;
-        engine::FileUtils::getInstance()->setResourceRoot(source.substr(0, source.rfind("/tests/")) +
-                                                          "/Resources/");
+        engine::FileUtils::getInstance()->setResourceRoot(std::string(PET_RESOURCES_DIR));
         GameApplicationInit();
         app_.reset(engine::Application::getInstance());
         return app_->applicationDidFinishLaunching();

@@ -170,8 +170,7 @@ protected:
         WriteGoods("");
         WriteEconomy();
         // The ball's return icon: a real picture, so the button has a size to tap.
-        const std::string source = __FILE__;
-        std::ifstream icon(source.substr(0, source.rfind("/tests/")) + "/Resources/ui/ball_home.png",
+        std::ifstream icon(std::string(PET_RESOURCES_DIR) + "ui/ball_home.png",
                            std::ios::binary);
         std::stringstream bytes;
         bytes << icon.rdbuf();

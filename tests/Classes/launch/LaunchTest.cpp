@@ -250,8 +250,7 @@ TEST_F(LaunchTest, ShutdownOfAGameThatNeverLaunchedRunsEveryStep) {
 }
 
 TEST_F(LaunchTest, LaunchesOnTheShippedSampleData) {
-    std::string source = __FILE__;
-    std::string resources = source.substr(0, source.rfind("/tests/")) + "/Resources/";
+    std::string resources = std::string(PET_RESOURCES_DIR);
     engine::FileUtils::getInstance()->setResourceRoot(resources);
     ASSERT_TRUE(Launch()) << ConfigManager::SharedConfigManager()->failure();
     EXPECT_EQ(RecordTbl::SharedRecordTbl()->records().size(), 19u);

@@ -20,8 +20,7 @@
 #include "support/GameFixture.h"
 
 inline std::string ShippedResources() {
-    const std::string source = __FILE__;
-    return source.substr(0, source.rfind("/tests/")) + "/Resources/";
+    return std::string(PET_RESOURCES_DIR);
 }
 
 class MiniGameFixture : public ::testing::Test {

@@ -137,9 +137,8 @@ TEST_F(MonsterCollectionTest, TheRandomOrderListsEveryTypeAndRefusesAnIndexOutsi
 
 // The shipped sample data: every monster row is there, and the pet's skeleton carries them all.
 TEST_F(MonsterCollectionTest, TheSampleDataSetMakesEveryMonsterAndItsPetSkeletonCarriesThem) {
-    const std::string source = __FILE__;
     engine::FileUtils *files = engine::FileUtils::getInstance();
-    files->setResourceRoot(source.substr(0, source.rfind("/tests/")) + "/Resources/");
+    files->setResourceRoot(std::string(PET_RESOURCES_DIR));
     // The launch's search paths.
     for (const char *path : {"ui", "ani", "data", "ui/bg640x960"}) files->addSearchPath(path);
     Launch(false);

@@ -447,9 +447,7 @@ TEST_F(PresentationTablesTest, ShutdownEmptiesEveryPresentationTableButTheTexts)
 
 // The shipped sample: every table has rows, and what the rows point at is there.
 TEST_F(PresentationTablesTest, TheShippedSampleDataHoldsConsistentRows) {
-    std::string source = __FILE__;
-    engine::FileUtils::getInstance()->setResourceRoot(source.substr(0, source.rfind("/tests/")) +
-                                                      "/Resources/");
+    engine::FileUtils::getInstance()->setResourceRoot(std::string(PET_RESOURCES_DIR));
     engine::FileUtils::getInstance()->addSearchPath("data");
     LoadAll();
     EXPECT_FALSE(audios()->audios().empty());

@@ -256,9 +256,7 @@ TEST_F(ProgressionTablesTest, ShutdownEmptiesTheWorldTablesButKeepsTheMissions) 
 // The shipped sample: every world table has rows, full lists, and what the rows point at among these
 // tables is there.
 TEST_F(ProgressionTablesTest, TheShippedSampleDataHoldsConsistentWorldRows) {
-    std::string source = __FILE__;
-    engine::FileUtils::getInstance()->setResourceRoot(source.substr(0, source.rfind("/tests/")) +
-                                                      "/Resources/");
+    engine::FileUtils::getInstance()->setResourceRoot(std::string(PET_RESOURCES_DIR));
     engine::FileUtils::getInstance()->addSearchPath("data");
     LoadAll();
     const StaticGoodTbl *goods = StaticGoodTbl::SharedStaticGoodTbl();

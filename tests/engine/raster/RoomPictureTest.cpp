@@ -30,8 +30,7 @@ namespace raster_test {
 namespace {
 
 std::string referencePath() {
-    const std::string source = __FILE__;
-    return source.substr(0, source.rfind('/')) + "/reference/room.png";
+    return std::string(PET_TESTS_DIR) + "engine/raster/reference/room.png";
 }
 
 std::string workingPath(const std::string &name) {
