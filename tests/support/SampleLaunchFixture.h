@@ -19,9 +19,11 @@ class SampleLaunchFixture : public GameFixture {
 protected:
     void TearDown() override { app_.reset(); }
 
-    // Points the resources at the shipped folder and launches; answers whether the launch went through.
-    bool LaunchSampleData() {
-        engine::FileUtils::getInstance()->setResourceRoot(std::string(PET_RESOURCES_DIR));
+    // Points the resources at the shipped folder (or a copy of it at root, ending with '/') and
+    // launches; answers whether the launch went through.
+    bool LaunchSampleData(const std::string &root = std::string()) {
+        engine::FileUtils::getInstance()->setResourceRoot(root.empty() ? std::string(PET_RESOURCES_DIR)
+                                                                       : root);
         GameApplicationInit();
         app_.reset(engine::Application::getInstance());
         return app_->applicationDidFinishLaunching();

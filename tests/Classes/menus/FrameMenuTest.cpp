@@ -1,16 +1,23 @@
 // The frame menu on its small layout: the sound switch, the flown progress, the coin counter, the
-// jigsaw panel's landing and the gift box's board, through frames and touches.
+// jigsaw panel's landing, the gift box's board and the promotion's turns, through frames and touches.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "GameAudioManager.h"
 #include "Implementary/GameRecordManager.h"
 #include "Implementary/Screen/Menu/FrameMenuView.h"
 #include "Implementary/Screen/ScreenManager.h"
 #include "Shared/Tools/PlatformInterface.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonAttachment.h"
+#include "engine/anim/SkeletonSlot.h"
 #include "engine/base/Random.h"
 #include "engine/platform/UserDefault.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Helper.h"
 #include "support/FrameMenuLayout.h"
@@ -233,5 +240,93 @@ TEST_F(FrameMenuTest, GiftAmountsStayWithinFiftyToAHundredForAnyDraw) {
     }
     engine::Random::setRand48Source(nullptr);
 }
+
+}  // namespace
+
+namespace {
+
+// The play screen's promotion from its building, by the host's switch and the gift state.
+struct PromotionCase {
+    bool checkwang;
+    int state;
+    // What shows at 6, 8, 13, 20, 25, 32, 37, 44, 49 and 56 s: a face, "gift" or "none".
+    std::vector<std::string> shown;
+};
+
+class PromotionTimelineTest : public FrameMenuTest, public ::testing::WithParamInterface<PromotionCase> {
+protected:
+    // The face images, from the shipped data.
+    void CopyFaceImages() {
+        for (int face = 0; face < FrameMenuView::kPromotionFaces; ++face) {
+            const std::string file = FrameMenuView::PromotionFaceImage(face, false);
+            std::filesystem::create_directories(std::filesystem::path(files_.root() + file).parent_path());
+            std::filesystem::copy_file(std::string(PET_RESOURCES_DIR) + file, files_.root() + file,
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+    }
+    // "face<k>" by the image the face slot shows, "gift" for the gift box, else "none".
+    std::string Showing() const {
+        engine::Node *holder = Node("Node_jifen");
+        auto *skeleton =
+            dynamic_cast<engine::SkeletonAnimation *>(holder ? holder->getChildByTag(10001) : nullptr);
+        const bool gift = Shown("Node_boxGift/Panel_liwuhe");
+        const bool face = skeleton && skeleton->isVisible() && holder->isVisible();
+        if (gift && face) return "both";
+        if (gift) return "gift";
+        if (!face) return "none";
+        const engine::SkeletonSlot *slot = skeleton->findSlot("common_button_jifenqiang");
+        const engine::SkeletonAttachment *attachment = slot ? slot->getAttachment() : nullptr;
+        const engine::Texture2D *texture = attachment ? attachment->getTexture() : nullptr;
+        const std::string file =
+            texture && texture->getImage() ? texture->getImage()->getFilePath() : std::string();
+        for (int k = 0; k < FrameMenuView::kPromotionFaces; ++k) {
+            const std::string image = FrameMenuView::PromotionFaceImage(k, false);
+            if (file.size() >= image.size() &&
+                file.compare(file.size() - image.size(), image.size(), image) == 0)
+                return "face" + std::to_string(k);
+        }
+        return "face of " + file;
+    }
+    void TearDown() override { g_GiftBoxShowState = 1; }
+};
+
+TEST_P(PromotionTimelineTest, FacesAndTheGiftBoxTakeTheirTurnsAndStayAsTheyWereOnceHidden) {
+    const PromotionCase &c = GetParam();
+    CopyFaceImages();
+    harness_.host().setAnswer("checkwang", "()Z", engine::HostValue::ofBool(c.checkwang));
+    g_GiftBoxShowState = c.state;
+    LaunchOn(5);  // the promotion is built as the play screen opens the menu
+    const double times[] = {6, 8, 13, 20, 25, 32, 37, 44, 49, 56};
+    double now = 0.0;
+    for (size_t i = 0; i < c.shown.size(); ++i) {
+        SCOPED_TRACE(times[i]);
+        harness_.advance(times[i] - now);
+        now = times[i];
+        EXPECT_EQ(Showing(), c.shown[i]);
+    }
+    // Leaving the play screen ends the cycle; coming back shows the box holder as it was.
+    const std::string last = Showing();
+    frame_menu_->hideBoxGiftBtns();
+    frame_menu_->showBoxGiftBtns();
+    for (int step = 0; step < 5; ++step) {
+        harness_.advance(12.0);
+        EXPECT_EQ(Showing(), last) << "frozen";
+    }
+    EXPECT_TRUE(GameLines("does not load").empty()) << "every face image was read";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SwitchAndState, PromotionTimelineTest,
+    ::testing::Values(
+        PromotionCase{
+            true, 1, {"none", "face1", "none", "face2", "none", "none", "gift", "face0", "none", "face1"}},
+        PromotionCase{
+            true, 2, {"none", "face1", "none", "face2", "none", "face0", "none", "face1", "none", "face2"}},
+        PromotionCase{
+            false, 1, {"none", "none", "gift", "gift", "gift", "gift", "gift", "gift", "gift", "gift"}}),
+    [](const ::testing::TestParamInfo<PromotionCase> &info) {
+        return std::string(info.param.checkwang ? "Switched" : "Unswitched") + "State" +
+               std::to_string(info.param.state);
+    });
 
 }  // namespace

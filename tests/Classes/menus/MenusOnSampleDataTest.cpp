@@ -1,12 +1,18 @@
 // The home page and the pet selection on the shipped data, played by touches from the launch.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
+#include "Implementary/Data/Dynamic/EconomyInfo.h"
+#include "Implementary/Data/Dynamic/RoleInfo.h"
 #include "Implementary/Data/Dynamic/UserInfo.h"
 #include "Implementary/GameObject/Role/GameRole.h"
 #include "Implementary/GameObject/Role/RoleCollection.h"
 #include "Implementary/GameObject/RuntimeInfo.h"
+#include "Implementary/GameRecordManager.h"
 #include "Implementary/Screen/Menu/FrameMenuView.h"
 #include "Implementary/Screen/Menu/GameSelectView.h"
 #include "Implementary/Screen/Menu/HomePageView.h"
@@ -35,9 +41,9 @@ protected:
         engine::Node *node = harness_.find(name);
         return node ? node->convertToWorldSpaceAR(engine::Vec2()) : engine::Vec2(-1, -1);
     }
-    // Launched and on the pet selection, its carousel at rest.
-    void ToSelection() {
-        ASSERT_TRUE(LaunchSampleData());
+    // Launched (on the shipped data, or a copy at root) and on the pet selection, its carousel at rest.
+    void ToSelection(const std::string &root = std::string()) {
+        ASSERT_TRUE(LaunchSampleData(root));
         harness_.advance(7.0);
         ASSERT_EQ(Screen(), 3);
         harness_.tap(WorldOf("Node_start"));
@@ -184,6 +190,150 @@ TEST_F(MenusOnSampleDataTest, TheOpenButtonShowsTheCameraOnTheSelectionAndThePla
         menu->MenuClose();
         harness_.advance(1.0);
     }
+}
+
+}  // namespace
+
+namespace {
+
+bool Loading() {
+    return RuntimeInfo::SharedRuntimeInfo()->is_loading();
+}
+
+// The bunny's 80 coins paid: its lock fades and it waits on the carousel; chosen again it plays its
+// start and goes to its play screen. The back key waits while either is under way.
+TEST_F(MenusOnSampleDataTest, AnUnlockedPetWaitsToBeChosenAgainAndTheBackKeyWaitsMeanwhile) {
+    ToSelection();
+    for (int press = 0; press < 2; ++press) {
+        harness_.tap(WorldOf("Image_arrow_right"));
+        harness_.advance(2.0);
+    }
+    ASSERT_EQ(select_->centre_role(), kGameRole2);
+    GameRole *bunny = RuntimeInfo::SharedRoleCollection()->game_role(kGameRole2);
+    ASSERT_NE(bunny, nullptr);
+    engine::Node *lock = bunny->node()->getChildByName("Image_lock");
+    engine::Node *badge = bunny->node()->getChildByName("Image_new");
+    ASSERT_TRUE(lock && badge);
+    ASSERT_TRUE(lock->isVisible());
+    harness_.tap(WorldOf("Image_cost"));
+    harness_.advance(1.0);
+    ASSERT_TRUE(PressMsgBoxButton(harness_, "Image_unlock_coin"));
+    ASSERT_TRUE(StepUntil(3.0, [this]() {
+        return harness_.find("Panel_unlock/Image_icon") != nullptr &&
+               harness_.find("Panel_unlock")->isVisible();
+    }));
+    harness_.advance(1.0);
+    harness_.tap(WorldOf("Panel_unlock/Image_icon"));
+    ASSERT_TRUE(StepUntil(5.0, [this]() { return select_->selection_started(); }));
+
+    // The lock fades for 0.2 s; the back key meanwhile does nothing.
+    engine::Log::clear();
+    harness_.pressBack();
+    EXPECT_EQ(GameLines("onKeyReleased").size(), 1u);
+    EXPECT_FALSE(Loading());
+    const long faded_from = harness_.framesRun();
+    ASSERT_TRUE(StepUntil(1.0, [this]() { return !select_->selection_started(); }));
+    EXPECT_NEAR((harness_.framesRun() - faded_from) / 60.0, 0.2, 0.02);
+    EXPECT_FALSE(lock->isVisible());
+    EXPECT_TRUE(badge->isVisible());
+    EXPECT_TRUE(bunny->role_info()->jigsaw_unlocked()) << "the new mark";
+    harness_.advance(2.0);
+    EXPECT_EQ(Screen(), 4) << "an unlock does not start the pet";
+    EXPECT_TRUE(GameLines("GameSelectView: pet 2 starts").empty());
+    EXPECT_EQ(UserInfo::SharedUserInfo()->GetEconomyList()->coins(), 20);
+
+    // Chosen again: no offer, the start animation at once; the back key still waits.
+    select_->onGameSelectHandle(kGameRole2);
+    harness_.step(1);
+    EXPECT_EQ(GameLines("GameSelectView: pet 2 starts").size(), 1u);
+    EXPECT_EQ(bunny->cur_role_ani(), 3);
+    EXPECT_FALSE(badge->isVisible());
+    EXPECT_FALSE(MsgBoxShown());
+    harness_.pressBack();
+    EXPECT_FALSE(Loading());
+    ASSERT_TRUE(StepUntil(10.0, [bunny]() { return bunny->cur_role_ani() != 3; }));
+    const long ended = harness_.framesRun();
+    ASSERT_TRUE(StepUntil(1.0, []() { return Loading(); }));
+    EXPECT_NEAR((harness_.framesRun() - ended) / 60.0, 0.2, 0.02) << "0.2 s after the animation";
+    EXPECT_FALSE(bunny->role_info()->jigsaw_unlocked()) << "the mark is cleared at the start";
+    harness_.advance(6.0);
+    EXPECT_EQ(Screen(), 5);
+    EXPECT_EQ(RuntimeInfo::SharedRoleCollection()->cur_game_role_, bunny);
+    EXPECT_EQ(FailedChecks(), 0u);
+}
+
+// A gift box declined before the pet selection was built stays hidden for three minutes from the
+// build, then shows with the state back at 1.
+TEST_F(MenusOnSampleDataTest, AGiftBoxHiddenWhenTheSelectionIsBuiltShowsAgainThreeMinutesLater) {
+    ASSERT_TRUE(LaunchSampleData());
+    harness_.advance(7.0);
+    ASSERT_EQ(Screen(), 3);
+    g_GiftBoxShowState = 2;
+    harness_.tap(WorldOf("Node_start"));
+    ASSERT_TRUE(StepUntil(6.0, []() { return Logic<GameSelectView>(kViewGameSelect) != nullptr; }));
+    const long built = harness_.framesRun();
+    engine::Node *box = nullptr;
+    ASSERT_TRUE(StepUntil(6.0, [this, &box]() {
+        box = harness_.find("Panel_liwuhe");
+        return Screen() == 4 && box != nullptr;
+    }));
+    EXPECT_FALSE(box->isVisible());
+    harness_.step(static_cast<int>(179.9 * 60) - static_cast<int>(harness_.framesRun() - built));
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_EQ(g_GiftBoxShowState, 2);
+    harness_.step(12);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(g_GiftBoxShowState, 1);
+    EXPECT_EQ(FailedChecks(), 0u);
+}
+
+// The panda's unlock offered by a video on a copy of the shipped data: the player backs out to the
+// home page while the video plays. When it completes the unlock is saved and the released selection's
+// callback is dropped.
+TEST_F(MenusOnSampleDataTest, AnUnlockVideoThatEndsAfterThePetSelectionWentStillUnlocksThePet) {
+    const std::string root = files_.root() + "shipped/";
+    std::filesystem::copy(PET_RESOURCES_DIR, root, std::filesystem::copy_options::recursive);
+    const std::string shop_file = root + "data/StaticShop.json";
+    std::stringstream text;
+    text << std::ifstream(shop_file).rdbuf();
+    std::string shop = text.str();
+    const std::string panda =
+        R"("ClassID": 5, "ObjectType": 2, "ObjectID": 4, "ObjectIndex": 3, "UnlockType": 1)";
+    const size_t at = shop.find(panda);
+    ASSERT_NE(at, std::string::npos);
+    shop.replace(at + panda.size() - 1, 1, "3");
+    std::ofstream(shop_file) << shop;
+
+    ToSelection(root);
+    harness_.tap(WorldOf("Image_arrow_left"));
+    harness_.advance(2.0);
+    ASSERT_EQ(select_->centre_role(), kGameRole3);
+    harness_.host().setAnswer("canPlayVideo", "()Z", engine::HostValue::ofBool(true));
+    select_->onGameSelectHandle(kGameRole3);
+    harness_.advance(0.5);
+    ASSERT_TRUE(PressMsgBoxButton(harness_, "Image_unlock_video"));
+    harness_.advance(1.0);
+    harness_.pressBack();
+    harness_.advance(4.0);
+    ASSERT_EQ(Screen(), 3);
+    ASSERT_EQ(Logic<GameSelectView>(kViewGameSelect), nullptr);
+
+    const size_t checks = FailedChecks();
+    PlatformInterface::WatchVideoComplete();
+    harness_.advance(1.0);
+    EconomyInfo *entry =
+        UserInfo::SharedUserInfo()->GetEconomyList()->GetEconomyInfo(static_cast<EGameEconomyId>(5));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->unlocked());
+    EXPECT_NE(GameRecordManager::SharedGameRecordManager()->GetRecord(kRecordUnlockedEconomy, "").find('5'),
+              std::string::npos)
+        << "saved";
+    // The celebration closes; its callback reaches the released selection's guard only.
+    ASSERT_TRUE(CloseUnlockPanel(harness_));
+    harness_.advance(1.0);
+    EXPECT_EQ(FailedChecks(), checks);
+    EXPECT_TRUE(GameLines("GameSelectView: pet 3").empty());
+    EXPECT_EQ(Screen(), 3);
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include "Implementary/Data/ConfigManager.h"
 #include "Implementary/Data/Dynamic/UserInfo.h"
 #include "Implementary/Data/Static/LoadRes.h"
+#include "Implementary/GameObject/EGameFsmState.h"
 #include "Implementary/GameObject/Economy/EconomyManager.h"
+#include "Implementary/GameObject/Role/RoleCollection.h"
 #include "Implementary/GameObject/RuntimeInfo.h"
 #include "Implementary/Screen/Background/BackgroundView.h"
 #include "Implementary/Screen/GameScreen.h"
@@ -24,10 +26,12 @@
 #include "Shared/Tools/FitResolution.h"
 #include "Shared/Tools/Fsm.h"
 #include "engine/actions/ActionInstant.h"
+#include "engine/anim/ArmatureDataManager.h"
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
 #include "engine/platform/RecordingHost.h"
 #include "engine/render/Image.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
@@ -84,7 +88,18 @@ protected:
 };
 
 TEST_F(ScreensTest, TheRoadFromTheLogoPassesTheLoadingScreenToTheHomePage) {
-    Launch();
+    // The home page loads a small sheet and an armature file besides its background and layout.
+    Launch(ViewFiles().LoadRes(4, 2, "home_ani.json"), {2, 4});
+    files_.Write(
+        "home.plist",
+        R"({"format": "spritesheet", "texture": "home.png", "frames": {"home_title.png": {"rect": [0, 0, 4, 4]}}})");
+    std::vector<unsigned char> pixels(4 * 4 * 4, 200);
+    engine::Image *page = engine::Image::create();
+    ASSERT_TRUE(page->initWithRawData(pixels.data(), 4, 4));
+    ASSERT_TRUE(page->saveToFile(harness_.resourceDir() + "/home.png"));
+    files_.Write("home_ani.json",
+                 R"({ "format": "armature", "armatures": [ { "name": "home_ani", "size": [4, 4],
+      "bones": [ { "name": "b", "displays": [] } ], "movements": [ { "name": "idle", "frames": 10 } ] } ] })");
     RecordingViews home(harness_, {5, 10});
     screens()->GoToLogoScreen();
     EXPECT_EQ(screens()->running_screen_id(), 1);
@@ -99,21 +114,23 @@ TEST_F(ScreensTest, TheRoadFromTheLogoPassesTheLoadingScreenToTheHomePage) {
     EXPECT_FALSE(RuntimeInfo::SharedRuntimeInfo()->is_loading());
     LoadingView *loading = views()->logic_cast<LoadingView>(kViewLoading);
     ASSERT_NE(loading, nullptr);
-    // The home page's background, its sheet and its layout, then the unlock panel's layout.
-    ASSERT_EQ(loading->messages().size(), 4u);
+    // The home page's background, sheet, armature file and layout, then the unlock panel's layout.
+    ASSERT_EQ(loading->messages().size(), 5u);
     EXPECT_EQ(loading->index(), 1u) << "the first message is passed over";
-    EXPECT_EQ(engine::TextureCache::getInstance()->getTextureForKey("home_bg.png"), nullptr);
-
-    harness_.step(1);
-    EXPECT_EQ(loading->index(), 2u);
-    EXPECT_FALSE(views()->ExsitLayout(kViewHomePage));
-    harness_.step(1);
-    EXPECT_TRUE(views()->ExsitLayout(kViewHomePage));
-    EXPECT_FALSE(views()->ExsitLayout(kViewShop));
-    harness_.step(1);
-    EXPECT_TRUE(views()->ExsitLayout(kViewShop));
-    EXPECT_EQ(screens()->running_screen_id(), 2);
-    harness_.step(1);
+    // One message a frame: after each, the caches and the live views hold exactly those handled.
+    for (size_t handled = 0; handled < 5; ++handled) {
+        SCOPED_TRACE(handled);
+        EXPECT_EQ(loading->index(), handled + 1);
+        EXPECT_EQ(engine::TextureCache::getInstance()->getTextureForKey("home_bg.png"), nullptr);
+        EXPECT_EQ(engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("home_title.png") != nullptr,
+                  handled >= 1);
+        EXPECT_EQ(engine::ArmatureDataManager::getInstance()->getArmatureData("home_ani") != nullptr,
+                  handled >= 2);
+        EXPECT_EQ(views()->ExsitLayout(kViewHomePage), handled >= 3);
+        EXPECT_EQ(views()->ExsitLayout(kViewShop), handled >= 4);
+        EXPECT_EQ(screens()->running_screen_id(), 2);
+        harness_.step(1);
+    }
     EXPECT_EQ(screens()->running_screen_id(), 3) << "n messages, n frames after LoadScreen";
 
     harness_.advance(3.0);
@@ -303,7 +320,7 @@ TEST_F(ScreensTest, TheLockShowsItsPanelAndASticyLockNeedsAForcedUnlock) {
 }
 
 TEST_F(ScreensTest, TheBackKeyFollowsItsRulesOnEachScreen) {
-    Launch();
+    Launch(ViewFiles().Layout(8, MsgBoxLayout()));
     struct Case {
         int screen;
         const char *setting;
@@ -313,6 +330,9 @@ TEST_F(ScreensTest, TheBackKeyFollowsItsRulesOnEachScreen) {
         {4, "none", "home page"},
         {4, "selection under way", "nothing"},
         {4, "photo panel shown", "snapshot hidden"},
+        // A box already up holds the play screen's key only.
+        {4, "box showing", "home page"},
+        {5, "box showing", "nothing"},
         {5, "none", "yes/no box"},
     };
     for (const Case &c : cases) {
@@ -324,6 +344,12 @@ TEST_F(ScreensTest, TheBackKeyFollowsItsRulesOnEachScreen) {
         if (setting == "photo panel shown") {
             views()->logic_cast<SnapshotView>(kViewSnapshot)->ShowSnapshotWithAction();
             harness_.advance(0.5);
+        }
+        if (setting == "box showing") {
+            views()
+                ->logic_cast<MsgBoxView>(kViewMsgBox)
+                ->ShowMsgWithOk("up before", nullptr, false, false, false, false);
+            harness_.advance(1.0);
         }
         harness_.host().clearCalls();
         RuntimeInfo::SharedRuntimeInfo()->set_is_loading(false);
@@ -339,7 +365,10 @@ TEST_F(ScreensTest, TheBackKeyFollowsItsRulesOnEachScreen) {
         EXPECT_EQ(setting == "photo panel shown" && !snapshot->IsShowSnapShot(), what == "snapshot hidden");
         View *box = views()->GetLayout(kViewMsgBox);
         engine::Node *panel = engine::ui::Helper::seekNodeByName(box->ui(), "Panel_bg");
-        EXPECT_EQ(panel && panel->isVisible(), what == "yes/no box");
+        EXPECT_EQ(panel && panel->isVisible(), what == "yes/no box" || setting == "box showing");
+        if (setting == "box showing") {
+            EXPECT_EQ(MsgBoxText(), "up before") << "no question over it";
+        }
         views()->RemoveLayout(kViewSnapshot);
         views()->RemoveLayout(kViewGameSelect);
         views()->RemoveLayout(kViewMsgBox);
@@ -495,6 +524,53 @@ TEST_F(ScreensOnSampleDataTest, AMiniGameVisitReopensNothingAndTheBackKeyAnswers
     harness_.pressBack();
     EXPECT_EQ(GameLines("onKeyReleased").size(), 1u) << "the screen's listener was put back";
     EXPECT_EQ(harness_.host().countCalls("ExitAD"), 1u);
+}
+
+// The back-key row of the mini-game flag, on each screen it can be set from: the flag is set while
+// the screen still runs in the frame of the entry (the push takes effect in the next one) and again in
+// the frame the screen runs after the pop, before the result is handled on it.
+TEST_F(ScreensOnSampleDataTest, WhileAMiniGameVisitIsUnderWayTheScreensBackKeyDoesNothing) {
+    ASSERT_TRUE(LaunchSampleData());
+    harness_.advance(10.0);
+    ASSERT_EQ(screens()->running_screen_id(), 3);
+    for (int screen : {3, 4, 5}) {
+        SCOPED_TRACE(screen);
+        if (screen == 5) {
+            RuntimeInfo::SharedRuntimeInfo()->fsm()->GoState(Fsm::kRootStateId, kGameStateSelect);
+            RoleCollection *roles = RuntimeInfo::SharedRoleCollection();
+            roles->cur_game_role_ = roles->game_role(kGameRole0);
+        }
+        if (screen != 3) {
+            screens()->LoadingAndGoToScreen(screen);
+            harness_.advance(10.0);
+            ASSERT_EQ(screens()->running_screen_id(), screen);
+        }
+        engine::Scene *running = engine::Director::getInstance()->getRunningScene();
+        auto press_back = [this]() {
+            engine::Log::clear();
+            harness_.host().clearCalls();
+            RuntimeInfo::SharedRuntimeInfo()->set_is_loading(false);
+            harness_.pressBack();
+            EXPECT_EQ(GameLines("onKeyReleased").size(), 1u) << "the key reached the screen";
+            EXPECT_EQ(harness_.host().countCalls("ExitAD"), 0u);
+            EXPECT_FALSE(RuntimeInfo::SharedRuntimeInfo()->is_loading());
+            EXPECT_FALSE(MsgBoxShown());
+        };
+        screens()->EnterMiniGame([] {}, [] {});
+        ASSERT_EQ(engine::Director::getInstance()->getRunningScene(), running);
+        press_back();
+        harness_.advance(3.1);
+        auto *close = dynamic_cast<engine::ui::Widget *>(harness_.find("Button_Close"));
+        ASSERT_NE(close, nullptr);
+        const engine::Size &size = close->getContentSize();
+        harness_.tap(close->convertToWorldSpace(engine::Vec2(size.width * 0.5f, size.height * 0.5f)));
+        ASSERT_TRUE(StepUntil(
+            2.0, [running]() { return engine::Director::getInstance()->getRunningScene() == running; }));
+        ASSERT_TRUE(screens()->in_mini_game());
+        press_back();
+        harness_.step(1);
+        EXPECT_FALSE(screens()->in_mini_game());
+    }
 }
 
 TEST_F(ScreensOnSampleDataTest, TheLaunchEndsOnTheHomePageWithItsViewsOpen) {
