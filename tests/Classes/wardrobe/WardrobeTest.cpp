@@ -216,6 +216,69 @@ TEST_F(WardrobeTest, SuitsAndPiecesReplaceEachOtherByTheSuitRules) {
     }
 }
 
+// A skin whose Res entry is 0 takes its piece off: the slot and the suit slots empty, and what is saved
+// follows, so that a relaunch or the contest does not put the piece back.
+TEST_F(WardrobeTest, ATakeOffSkinEmptiesItsSlotAndTheSavedOutfitFollows) {
+    const int hat = ItemText(0, 0);
+    const std::string hat_shop = std::to_string(ShopItem(0, 0));
+    const std::string suit_shop = std::to_string(ShopItem(5, 1));
+    // Skin 1 of the hat and of the suit category is the take-off skin.
+    auto world = [&] {
+        FreshWorld();
+        Categories({{0, {"[{53}.{55}]", "[]", "{720,721}", "{" + std::to_string(hat) + ",0}",
+                         "{" + hat_shop + "," + hat_shop + "}"}},
+                    {5, {"[{53}.{55}]", "[]", "{720,721}", "{619,0}", "{" + suit_shop + "," + suit_shop + "}"}}});
+    };
+    struct Case {
+        const char *what;
+        int category;  // whose take-off cell is tapped over the hat and suit 619
+        int hat_record;
+        bool hat_shown;
+        const char *logged;
+    };
+    const Case cases[] = {
+        {"the hat off takes the suit with it", 0, -1, false, "ForgetDressUp skin_maozi"},
+        {"the suit off keeps the hat", 5, hat, true, "ForgetDressUp skin_taozhuang_tou"},
+    };
+    SpineTools *spine = SpineTools::SharedSpineTools();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        world();
+        LaunchWardrobe();
+        EnterRoom(kRoomDressup);
+        Category(0)->RefreshSubIcons(list_, model_);
+        TapCell(0);
+        Category(5)->RefreshSubIcons(list_, model_);
+        TapCell(0);
+        ASSERT_EQ(Record(0), hat);
+        ASSERT_EQ(Record(5), 619);
+
+        Category(c.category)->RefreshSubIcons(list_, model_);
+        TapCell(1);
+        EXPECT_EQ(Record(0), c.hat_record);
+        EXPECT_EQ(Record(5), -1);
+        EXPECT_EQ(Category(c.category)->cur_index(), -1) << "nothing worn from the category";
+        EXPECT_EQ(Category(5)->cur_index(), -1) << "the suit category forgets its suit";
+        EXPECT_EQ(spine->GetDisplaySkinName(pet_node_, "skin_taozhuang_tou"), "");
+        EXPECT_EQ(spine->GetDisplaySkinName(pet_node_, "skin_taozhuang_shenti"), "");
+        EXPECT_EQ(ShowsImage("skin_maozi", "dress/maozi_01.png"), c.hat_shown);
+        EXPECT_EQ(GameLines(c.logged).size(), 1u);
+        EXPECT_EQ(WorldChecks(), 0u);
+    }
+
+    // In the toy room a take-off writes nothing, as a dress-up there does not.
+    world();
+    LaunchWardrobe();
+    EnterRoom(kRoomDressup);
+    Category(0)->RefreshSubIcons(list_, model_);
+    TapCell(0);
+    EnterRoom(kRoomInteractive);
+    TapCell(1);
+    EXPECT_EQ(spine->GetDisplaySkinName(pet_node_, "skin_maozi"), "");
+    EXPECT_EQ(Record(0), hat);
+    EXPECT_EQ(GameLines("ForgetDressUp").size(), 0u);
+}
+
 TEST_F(WardrobeTest, SavedPiecesComeBackAfterARelaunchAndTheToyRoomOnlyWearsThem) {
     LaunchWardrobe();
     // As the pet selection leaves them: nothing worn.

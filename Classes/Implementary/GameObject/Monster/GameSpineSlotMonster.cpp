@@ -27,6 +27,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/base/Log.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/ParticleSystem.h"
 
@@ -66,6 +67,15 @@ GameRecordManager *Records() {
 
 int SavedId(ERecordId id) {
     return Records()->GetRecord(id, -1);
+}
+
+// The record of an item slot (hat 13 to accessory 17); -1 for any other slot.
+int SlotRecord(const std::string &slot) {
+    const char *const item_slots[] = {kSlotHat, kSlotTop, kSlotTrousers, kSlotShoes, kSlotAccessory};
+    for (int k = 0; k < 5; ++k) {
+        if (slot == item_slots[k]) return kRecordSkinMaozi + k;
+    }
+    return -1;
 }
 
 void ClearCellsProp(int prop_type) {
@@ -484,15 +494,25 @@ void GameSpineSlotMonster::MonsterDressUp(bool show) {
     }
 }
 
+void GameSpineSlotMonster::ForgetDressUp() {
+    if (!ExistFsmEvent(kEventDressUp) || RuntimeInfo::SharedRuntimeInfo()->GetCurPlayRoom() == 0) return;
+    const int record = SlotRecord(slot_name_);
+    if (record != -1) {
+        Records()->SetRecord(static_cast<ERecordId>(record), -1);
+        ClearCellsProp(kCellsPropHat + record - kRecordSkinMaozi);
+    } else if (slot_name_ != kSlotSuitHead) {
+        return;
+    }
+    Records()->SetRecord(kRecordSkinTaozhuang, -1);
+    ClearCellsProp(kCellsPropSuit);
+    engine::Log::debug(kGameLogTag, "GameSpineSlotMonster::ForgetDressUp %s", slot_name_.c_str());
+}
+
 void GameSpineSlotMonster::monsterDressUpOnInteractive(bool show) {
     if (!skeleton() || !monster_info_) return;
     const int dress = monster_info_->dress_index();
-    bool has = false;
-    if (slot_name_ == kSlotHat) has = SavedId(kRecordSkinMaozi) != -1;
-    if (slot_name_ == kSlotTop) has = SavedId(kRecordSkinShangyi) != -1;
-    if (slot_name_ == kSlotTrousers) has = SavedId(kRecordSkinKuzi) != -1;
-    if (slot_name_ == kSlotShoes) has = SavedId(kRecordSkinXiezi) != -1;
-    if (slot_name_ == kSlotAccessory) has = SavedId(kRecordSkinShipin) != -1;
+    const int record = SlotRecord(slot_name_);
+    const bool has = record != -1 && SavedId(static_cast<ERecordId>(record)) != -1;
     if (!IsSuit(dress)) {
         if (!has) return;
         if (!PutOn(dress)) return;

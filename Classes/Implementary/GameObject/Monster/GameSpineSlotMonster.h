@@ -50,6 +50,10 @@ public:
     void HandleActiveByAssignedRole();
     // The wardrobe's dress-up, saved in records 13 to 18 outside the interactive room.
     void MonsterDressUp(bool show);
+    // The wardrobe took this slot's piece off (event 201, which empties the suit slots too): its record
+    // and the suit's go back to none and both categories forget their skin, so what is saved is what
+    // the pet wears. Nothing outside the wardrobe's slots, and nothing in the interactive room.
+    void ForgetDressUp();
     // The interactive room wears what was saved, writing nothing.
     void monsterDressUpOnInteractive(bool show);
     void monster_dressrole_init();

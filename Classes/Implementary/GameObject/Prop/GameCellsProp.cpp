@@ -249,9 +249,11 @@ void GameCellsProp::DressUp(int skin_index, bool by_player) {
         MonsterInfo *info = monster->monster_info();
         if (!info) continue;
         if (info->dress_index() == 0) {
-            // Nothing to show: index 0 takes the piece off.
+            // Nothing to show: index 0 takes the piece off, and the player's take-off is saved too.
             monster->HandleFsmEvent(kMonsterDressDown);
             info->set_dress_index(-1);
+            auto *slot = dynamic_cast<GameSpineSlotMonster *>(monster);
+            if (by_player && slot) slot->ForgetDressUp();
             continue;
         }
         if (auto *slot = dynamic_cast<GameSpineSlotMonster *>(monster)) {
