@@ -322,8 +322,11 @@ TEST_F(ProgressionTablesTest, TheShippedSampleDataHoldsConsistentWorldRows) {
         ids.clear();
         prop->GetTargets(5, ids);
         for (int id : ids) EXPECT_NE(goods->static_good(id), nullptr) << "target good " << id;
-        for (int id : prop->mission_ids())
+        // 0 names no need: the wardrobe's take-off skins meet none.
+        for (int id : prop->mission_ids()) {
+            if (id == 0) continue;
             EXPECT_NE(missions()->static_mission(id), nullptr) << "mission " << id;
+        }
     }
     for (const auto &entry : missions()->static_mission_tbl()) {
         SCOPED_TRACE("mission " + std::to_string(entry.first));

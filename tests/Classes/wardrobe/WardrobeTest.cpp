@@ -240,11 +240,11 @@ TEST_F(WardrobeTest, ATakeOffSkinEmptiesItsSlotAndTheSavedOutfitFollows) {
         {"the hat off takes the suit with it", 0, -1, false, "ForgetDressUp skin_maozi"},
         {"the suit off keeps the hat", 5, hat, true, "ForgetDressUp skin_taozhuang_tou"},
     };
-    SpineTools *spine = SpineTools::SharedSpineTools();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         world();
         LaunchWardrobe();
+        SpineTools *spine = SpineTools::SharedSpineTools();
         EnterRoom(kRoomDressup);
         Category(0)->RefreshSubIcons(list_, model_);
         TapCell(0);
@@ -274,7 +274,7 @@ TEST_F(WardrobeTest, ATakeOffSkinEmptiesItsSlotAndTheSavedOutfitFollows) {
     TapCell(0);
     EnterRoom(kRoomInteractive);
     TapCell(1);
-    EXPECT_EQ(spine->GetDisplaySkinName(pet_node_, "skin_maozi"), "");
+    EXPECT_EQ(SpineTools::SharedSpineTools()->GetDisplaySkinName(pet_node_, "skin_maozi"), "");
     EXPECT_EQ(Record(0), hat);
     EXPECT_EQ(GameLines("ForgetDressUp").size(), 0u);
 }
