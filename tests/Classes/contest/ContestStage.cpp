@@ -148,11 +148,9 @@ void ContestStage::VoteAll(int good_votes) {
 
 size_t ContestStage::FailedChecks() const {
     // Without the tool menu the wardrobe's cells are not bound to their targets, so every outfit
-    // piece a contestant wears reports that; the shipped slot targets name no slot yet, so the
-    // podium reports each of the five it cannot copy; and the frame menu finds no unlock panel for
-    // the jigsaw piece here. None of it is about the views under test.
+    // piece a contestant wears reports that; and the frame menu finds no unlock panel for the jigsaw
+    // piece here. None of it is about the views under test.
     return Lines(" function:") - baseline_checks_ - Lines("GameObject/Prop/GameCellsProp function:") -
-           Lines("Game/GameCompetition function:PetOnPodium") -
            Lines("Menu/FrameMenuViewGifts function:UnlockPanel");
 }
 

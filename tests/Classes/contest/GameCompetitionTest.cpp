@@ -1,14 +1,21 @@
 // The dress-up contest on the shipped data: the pair set-up, a vote played through the screens,
-// leaving early, the verdict on the podium and the prize.
+// leaving early, the verdict on the podium, the podium pet's outfit and the prize.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ContestStage.h"
 #include "Implementary/Data/Dynamic/EconomyList.h"
 #include "Implementary/Data/Dynamic/UserInfo.h"
+#include "Implementary/Data/ERecordId.h"
+#include "Implementary/GameObject/Role/GameRole.h"
+#include "Implementary/GameObject/RuntimeInfo.h"
+#include "Implementary/GameRecordManager.h"
 #include "Implementary/Screen/Play/Game/GameCompetition.h"
+#include "Implementary/Screen/SpineTools.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/platform/RecordingHost.h"
 #include "engine/scene/Node.h"
@@ -259,6 +266,35 @@ TEST_F(GameCompetitionTest, TheVotesPutThePetAndThreeOtherTypesOnThePodium) {
         // Out without the prize (and its jigsaw panel) so the next case starts from the room.
         contest()->ExitResult();
         harness().advance(1.0);
+    }
+    EXPECT_EQ(FailedChecks(), 0u);
+}
+
+// The wardrobe's slot targets (monster rows 14 to 18) name the pet's slots; the podium pet shows in
+// each what the pet shows in the room.
+TEST_F(GameCompetitionTest, ThePodiumPetWearsInEachWardrobeSlotWhatThePetWearsInTheRoom) {
+    SetPieces([](int contestant) { return contestant % 6; });
+    SetPlaceDraw(1);
+    for (int slot = kRecordSkinMaozi; slot <= kRecordSkinTaozhuang; ++slot)
+        GameRecordManager::SharedGameRecordManager()->SetRecord(static_cast<ERecordId>(slot), -1);
+    SpineTools *spine = SpineTools::SharedSpineTools();
+    engine::SkeletonAnimation *pet = RuntimeInfo::SharedRoleCollection()->cur_game_role_->spine_ani();
+    const std::pair<const char *, const char *> worn[] = {{"skin_maozi", "maozi_03"},
+                                                          {"skin_shangyi", "shangyi_02"},
+                                                          {"skin_kuzi", "kuzi_05"},
+                                                          {"skin_xiezi", "xiezi_04"},
+                                                          {"skin_shipin", "shipin_06"}};
+    for (const auto &piece : worn) spine->UpdateSlotSkin(pet, piece.first, piece.second);
+    VoteToThanks(3);
+    ThanksToResult();
+    engine::Node *node = ContestNode("Image_board/Node_role" + std::to_string(contest()->place() + 1));
+    ASSERT_NE(node, nullptr);
+    ASSERT_EQ(node->getChildrenCount(), 1u);
+    auto *podium = dynamic_cast<engine::SkeletonAnimation *>(node->getChildren()[0]);
+    ASSERT_NE(podium, nullptr);
+    for (const auto &piece : worn) {
+        SCOPED_TRACE(piece.first);
+        EXPECT_EQ(spine->GetDisplaySkinName(podium, piece.first), piece.second);
     }
     EXPECT_EQ(FailedChecks(), 0u);
 }
