@@ -209,6 +209,8 @@ TEST_F(FrameMenuTest, AGiftVideoOpensTheBoardAndOneGiftPaysOnceWhileTheMaskHolds
     harness_.tap(box);
     harness_.advance(0.5);
     ASSERT_TRUE(PressMsgBoxButton(harness_, "Image_unlock_video"));
+    EXPECT_EQ(g_GiftBoxShowState, 2);
+    EXPECT_FALSE(Shown("Panel_liwuhe")) << "the video button hides the box at once";
     harness_.advance(1.0);
     PlatformInterface::WatchVideoComplete();
     harness_.advance(2.0);
