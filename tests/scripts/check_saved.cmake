@@ -1,0 +1,31 @@
+# Plays SCRIPT on a fresh save folder and checks what its settings store holds after the shutdown: every
+# KEY=VALUE of SAVED (the coins, unlocks and outfit the script ends with), and coins equal to the last
+# balance the frame menu showed in the run's log, so the save is the state the run ended in.
+file(REMOVE_RECURSE ${OUTPUT})
+execute_process(COMMAND ${RUNNER} --script ${SCRIPT} --resources ${RESOURCES} --save-dir ${OUTPUT}/save
+                        --output-dir ${OUTPUT}
+                RESULT_VARIABLE status ERROR_VARIABLE errors OUTPUT_QUIET)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the run failed (${status}):\n${errors}")
+endif()
+file(READ ${OUTPUT}/save/settings.json settings)
+foreach(entry ${SAVED})
+  string(REPLACE "=" ";" parts "${entry}")
+  list(GET parts 0 key)
+  list(GET parts 1 expected)
+  string(JSON value ERROR_VARIABLE missing GET "${settings}" ${key})
+  if(missing)
+    message(FATAL_ERROR "the save holds no ${key}: ${settings}")
+  endif()
+  if(NOT value STREQUAL expected)
+    message(FATAL_ERROR "the save holds ${key} = ${value}, expected ${expected}: ${settings}")
+  endif()
+endforeach()
+get_filename_component(script_name ${SCRIPT} NAME_WE)
+file(STRINGS ${OUTPUT}/${script_name}.log shown REGEX "FrameMenuView::RefreshCoinTips [0-9]+$")
+list(GET shown -1 last)
+string(REGEX REPLACE ".* ([0-9]+)$" "\\1" last_coins "${last}")
+string(JSON coins GET "${settings}" coins)
+if(NOT coins EQUAL last_coins)
+  message(FATAL_ERROR "the save holds ${coins} coins, the run last showed ${last_coins}")
+endif()
