@@ -17,11 +17,12 @@
 
 namespace {
 
-// Props 0, 1 and 15; prop 1 serves missions 2 and 3 (ids 3 and 4).
+// Props 0, 1 and 15; prop 1 serves missions 2 and 3 (ids 3 and 4); prop 15's last skin is a take-off,
+// which serves no mission (0).
 const char *const kPropRows = R"([
   {"ClassID": 1, "SubType": 2, "MissionID": "{1}", "ShopItemID": 0},
   {"ClassID": 2, "SubType": 2, "MissionID": "{3,4}", "ShopItemID": 0},
-  {"ClassID": 16, "SubType": 2, "MissionID": "{9}", "ShopItemID": 0}
+  {"ClassID": 16, "SubType": 2, "MissionID": "{9,0}", "ShopItemID": 0}
 ])";
 const char *const kGoodRows = R"([
   {"ClassID": 1, "MissionID": 0}, {"ClassID": 2, "MissionID": 0}, {"ClassID": 3, "MissionID": 0},
@@ -148,6 +149,7 @@ TEST_F(UserProgressTest, AToolThatServesTheNeedAmongOthersButDoesNotMeetItEarnsN
     needs()->NeedEnd();
     EXPECT_EQ(Earned(Prop(1)), 10) << "its key was not spent";
     EXPECT_EQ(Count("GameRole::PlayRoleAni 15"), 1u);
+    EXPECT_EQ(Earned(Prop(15)), 10) << "no need is no mission, not the take-off's 0";
 }
 
 TEST_F(UserProgressTest, AMetNeedPays20FromTheBubbleAndSpendsItsItemsProgressForTheHour) {

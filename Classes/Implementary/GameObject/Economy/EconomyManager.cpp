@@ -579,9 +579,11 @@ bool EconomyManager::AddUserProgressForProp(const EGamePropType &prop) {
     }
     const EGameMissionType need =
         static_cast<EGameMissionType>(RuntimeInfo::SharedNeedsCollection()->cur_need());
-    // A tool that serves the current need among others but does not meet it earns nothing for now.
+    // A tool that serves the current need among others but does not meet it earns nothing for now. No
+    // need (-1) is no mission, so a take-off skin's 0 does not serve it.
     const std::vector<int> &missions = row->mission_ids();
-    const bool serves_need = std::find(missions.begin(), missions.end(), need + 1) != missions.end();
+    const bool serves_need =
+        need >= 0 && std::find(missions.begin(), missions.end(), need + 1) != missions.end();
     if (missions.size() >= 2 && serves_need && !(object && object->IsCurMission(need))) {
         PlayRoleReaction(kRoleAniNoProgress);
         return false;

@@ -692,7 +692,8 @@ bool GameProp::shower_monster_compare(const std::string & /*name*/) const {
 
 bool GameProp::ExistMission(EGameMissionType mission) const {
     const StaticProp *row = static_prop();
-    if (!row) return false;
+    // No need is no mission, whatever a take-off skin's 0 says.
+    if (!row || mission < 0) return false;
     for (int id : row->mission_ids()) {
         if (id == mission + 1) return true;
     }
