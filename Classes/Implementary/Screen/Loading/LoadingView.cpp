@@ -8,6 +8,7 @@
 #include "Implementary/GameRecordManager.h"
 #include "Implementary/Screen/SpineTools.h"
 #include "Implementary/Screen/ViewManager.h"
+#include "Implementary/Screen/ViewShortcuts.h"
 #include "Shared/Tools/FailedCheck.h"
 #include "Shared/Tools/FitResolution.h"
 #include "Shared/Tools/PlatformInterface.h"
@@ -33,9 +34,7 @@ bool Chinese() {
     return GameRecordManager::SharedGameRecordManager()->GetRecord(kRecordChinese, false);
 }
 
-PlatformInterface *Host() {
-    return PlatformInterface::SharedPlatformInterface();
-}
+using view_shortcuts::Host;
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "Implementary/Screen/Play/SnapshotView.h"
 #include "Implementary/Screen/ScreenManager.h"
 #include "Implementary/Screen/ViewManager.h"
+#include "Implementary/Screen/ViewShortcuts.h"
 #include "Shared/Tools/ActionCollection.h"
 #include "Shared/Tools/FailedCheck.h"
 #include "Shared/Tools/Fsm.h"
@@ -63,17 +64,10 @@ enum EMenuTag {
     kTagMiniGame
 };
 
-ActionCollection *Actions() {
-    return ActionCollection::SharedActionCollection();
-}
-
-GameAudioManager *Sounds() {
-    return GameAudioManager::SharedGameAudioManager();
-}
-
-PlatformInterface *Host() {
-    return PlatformInterface::SharedPlatformInterface();
-}
+using view_shortcuts::Actions;
+using view_shortcuts::Sounds;
+using view_shortcuts::Host;
+using view_shortcuts::Call;
 
 engine::ui::Widget *AsWidget(engine::Node *node) {
     return dynamic_cast<engine::ui::Widget *>(node);
@@ -81,10 +75,6 @@ engine::ui::Widget *AsWidget(engine::Node *node) {
 
 void SetEnabled(engine::Node *node, bool enabled) {
     if (engine::ui::Widget *widget = AsWidget(node)) widget->setEnabled(enabled);
-}
-
-engine::CallFunc *Call(const std::function<void()> &function) {
-    return engine::CallFunc::create(function);
 }
 
 int CurrentScreen() {

@@ -13,6 +13,7 @@
 #include "Implementary/Screen/ScreenManager.h"
 #include "Implementary/Screen/SpineTools.h"
 #include "Implementary/Screen/ViewManager.h"
+#include "Implementary/Screen/ViewShortcuts.h"
 #include "Shared/Tools/ActionCollection.h"
 #include "Shared/Tools/FailedCheck.h"
 #include "Shared/Tools/PlatformInterface.h"
@@ -46,21 +47,10 @@ const char *const kFaceSlot = "common_button_jifenqiang";
 const char *const kSkins[4] = {"skins", "skins1", "skins2", "skins3"};
 const float kGiftBoxHideTime = 180.0f;
 
-ActionCollection *Actions() {
-    return ActionCollection::SharedActionCollection();
-}
-
-GameAudioManager *Sounds() {
-    return GameAudioManager::SharedGameAudioManager();
-}
-
-PlatformInterface *Host() {
-    return PlatformInterface::SharedPlatformInterface();
-}
-
-engine::CallFunc *Call(const std::function<void()> &function) {
-    return engine::CallFunc::create(function);
-}
+using view_shortcuts::Actions;
+using view_shortcuts::Sounds;
+using view_shortcuts::Host;
+using view_shortcuts::Call;
 
 MsgBoxView *MsgBox() {
     auto *box = ViewManager::SharedLayoutManager()->logic_cast<MsgBoxView>(kViewMsgBox);

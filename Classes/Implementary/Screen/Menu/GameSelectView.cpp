@@ -19,6 +19,7 @@
 #include "Implementary/Screen/ScreenManager.h"
 #include "Implementary/Screen/SpineTools.h"
 #include "Implementary/Screen/ViewManager.h"
+#include "Implementary/Screen/ViewShortcuts.h"
 #include "Shared/Tools/ActionCollection.h"
 #include "Shared/Tools/FailedCheck.h"
 #include "Shared/Tools/PlatformInterface.h"
@@ -46,21 +47,10 @@ const float kMoveTime = 1.8f;
 const int kVideoGiftText = 19;
 const int kNoVideoText = 10;
 
-ActionCollection *Actions() {
-    return ActionCollection::SharedActionCollection();
-}
-
-GameAudioManager *Sounds() {
-    return GameAudioManager::SharedGameAudioManager();
-}
-
-PlatformInterface *Host() {
-    return PlatformInterface::SharedPlatformInterface();
-}
-
-engine::CallFunc *Call(const std::function<void()> &function) {
-    return engine::CallFunc::create(function);
-}
+using view_shortcuts::Actions;
+using view_shortcuts::Sounds;
+using view_shortcuts::Host;
+using view_shortcuts::Call;
 
 GameRole *Role(int type) {
     GameRole *role = RuntimeInfo::SharedRoleCollection()->game_role(static_cast<EGameRoleType>(type));

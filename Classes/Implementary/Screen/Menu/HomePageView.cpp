@@ -7,6 +7,7 @@
 #include "Implementary/Screen/EGameScreenID.h"
 #include "Implementary/Screen/ScreenManager.h"
 #include "Implementary/Screen/SpineTools.h"
+#include "Implementary/Screen/ViewShortcuts.h"
 #include "Shared/Tools/FailedCheck.h"
 #include "Shared/Tools/FitResolution.h"
 #include "Shared/Tools/Fsm.h"
@@ -32,13 +33,8 @@ const int kAniTitleAppearCn = 14;
 const int kAniTitleLoopCn = 15;
 const int kStartSlotText = 600;
 
-GameAudioManager *Sounds() {
-    return GameAudioManager::SharedGameAudioManager();
-}
-
-PlatformInterface *Host() {
-    return PlatformInterface::SharedPlatformInterface();
-}
+using view_shortcuts::Sounds;
+using view_shortcuts::Host;
 
 bool Chinese() {
     return GameRecordManager::SharedGameRecordManager()->GetRecord(kRecordChinese, false);

@@ -11,6 +11,7 @@
 #include "Implementary/Screen/Play/MissionView.h"
 #include "Implementary/Screen/ViewChild.h"
 #include "Implementary/Screen/ViewManager.h"
+#include "Implementary/Screen/ViewShortcuts.h"
 #include "Shared/Tools/ActionCollection.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
@@ -47,9 +48,7 @@ const float kMirrorShift = 350.0f;
 const float kReminderAsk = 30.0f;
 const float kReminderEnd = 4.0f;
 
-ActionCollection *Actions() {
-    return ActionCollection::SharedActionCollection();
-}
+using view_shortcuts::Actions;
 
 void PlaySound(EAudioId id) {
     GameAudioManager::SharedGameAudioManager()->PlayEffect(id);

@@ -13,6 +13,7 @@
 #include "Implementary/Data/Static/StaticShopItem.h"
 #include "Implementary/Data/Static/StaticShopTbl.h"
 #include "Implementary/GameRecordManager.h"
+#include "Implementary/Screen/ViewShortcuts.h"
 #include "Shared/Tools/ActionCollection.h"
 #include "Shared/Tools/FailedCheck.h"
 #include "Shared/Tools/PlatformInterface.h"
@@ -99,13 +100,8 @@ void LoadFrame(engine::ui::ImageView *image, const char *frame) {
     if (image) image->loadTexture(frame, engine::ui::TextureResType::PLIST);
 }
 
-ActionCollection *Actions() {
-    return ActionCollection::SharedActionCollection();
-}
-
-PlatformInterface *Host() {
-    return PlatformInterface::SharedPlatformInterface();
-}
+using view_shortcuts::Actions;
+using view_shortcuts::Host;
 
 }  // namespace
 

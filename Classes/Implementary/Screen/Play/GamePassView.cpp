@@ -10,6 +10,7 @@
 #include "Implementary/Screen/EGameScreenID.h"
 #include "Implementary/Screen/ScreenManager.h"
 #include "Implementary/Screen/ViewChild.h"
+#include "Implementary/Screen/ViewShortcuts.h"
 #include "Shared/Tools/ActionCollection.h"
 #include "Shared/Tools/Fsm.h"
 #include "Shared/Tools/PlatformInterface.h"
@@ -33,9 +34,7 @@ const float kAdLift = 116.0f;
 const float kAdScale = 0.75f;
 const int kSelectState = 1;
 
-GameAudioManager *Sounds() {
-    return GameAudioManager::SharedGameAudioManager();
-}
+using view_shortcuts::Sounds;
 
 }  // namespace
 

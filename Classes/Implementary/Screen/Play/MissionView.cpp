@@ -19,6 +19,7 @@
 #include "Implementary/Screen/Menu/TutorView.h"
 #include "Implementary/Screen/ViewChild.h"
 #include "Implementary/Screen/ViewManager.h"
+#include "Implementary/Screen/ViewShortcuts.h"
 #include "Shared/Tools/ActionCollection.h"
 #include "Shared/Tools/PlatformInterface.h"
 #include "engine/actions/ActionInstant.h"
@@ -84,9 +85,7 @@ void SetEnabled(engine::ui::Widget *widget, bool enabled) {
     if (widget) widget->setEnabled(enabled);
 }
 
-ActionCollection *Actions() {
-    return ActionCollection::SharedActionCollection();
-}
+using view_shortcuts::Actions;
 
 void CuteAppear(engine::Node *node, float delay) {
     if (node) Actions()->NodeCuteAppear(node, nullptr, delay, true, false);

@@ -16,6 +16,7 @@
 #include "Implementary/Screen/ScreenManager.h"
 #include "Implementary/Screen/ViewChild.h"
 #include "Implementary/Screen/ViewManager.h"
+#include "Implementary/Screen/ViewShortcuts.h"
 #include "Shared/Tools/ActionCollection.h"
 #include "Shared/Tools/FitResolution.h"
 #include "Shared/Tools/PlatformInterface.h"
@@ -45,9 +46,7 @@ bool IsChinese() {
     return GameRecordManager::SharedGameRecordManager()->GetRecord(kRecordChinese, false);
 }
 
-PlatformInterface *Host() {
-    return PlatformInterface::SharedPlatformInterface();
-}
+using view_shortcuts::Host;
 
 void PlaySound(EAudioId id) {
     GameAudioManager::SharedGameAudioManager()->PlayEffect(id);

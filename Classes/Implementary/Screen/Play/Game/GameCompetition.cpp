@@ -20,6 +20,7 @@
 #include "Implementary/Screen/Menu/FrameMenuView.h"
 #include "Implementary/Screen/SpineTools.h"
 #include "Implementary/Screen/ViewManager.h"
+#include "Implementary/Screen/ViewShortcuts.h"
 #include "Shared/Tools/ActionCollection.h"
 #include "Shared/Tools/FailedCheck.h"
 #include "Shared/Tools/FitResolution.h"
@@ -137,17 +138,9 @@ void LoadRes(engine::ui::ImageView *image, int res_id) {
         image->loadTexture(row->res(), static_cast<engine::ui::TextureResType>(row->texture_res_type()));
 }
 
-ActionCollection *Actions() {
-    return ActionCollection::SharedActionCollection();
-}
-
-GameAudioManager *Sounds() {
-    return GameAudioManager::SharedGameAudioManager();
-}
-
-PlatformInterface *Host() {
-    return PlatformInterface::SharedPlatformInterface();
-}
+using view_shortcuts::Actions;
+using view_shortcuts::Sounds;
+using view_shortcuts::Host;
 
 SpineTools *Spine() {
     return SpineTools::SharedSpineTools();

@@ -21,6 +21,7 @@
 #include "Implementary/Screen/Background/BackgroundView.h"
 #include "Implementary/Screen/Menu/FrameMenuView.h"
 #include "Implementary/Screen/ViewManager.h"
+#include "Implementary/Screen/ViewShortcuts.h"
 #include "Shared/Tools/ActionCollection.h"
 #include "Shared/Tools/BaseState.h"
 #include "Shared/Tools/FailedCheck.h"
@@ -38,9 +39,7 @@
 
 namespace {
 
-ActionCollection *Actions() {
-    return ActionCollection::SharedActionCollection();
-}
+using view_shortcuts::Actions;
 
 // A direct child of the parent by name; null when either is missing.
 engine::Node *Child(engine::Node *parent, const char *name) {

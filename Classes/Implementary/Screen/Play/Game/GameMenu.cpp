@@ -22,6 +22,7 @@
 #include "Implementary/Screen/Msgbox/MsgBoxView.h"
 #include "Implementary/Screen/Play/Game/GameCompetition.h"
 #include "Implementary/Screen/ViewManager.h"
+#include "Implementary/Screen/ViewShortcuts.h"
 #include "Shared/Tools/ActionCollection.h"
 #include "Shared/Tools/FailedCheck.h"
 #include "Shared/Tools/FitResolution.h"
@@ -125,9 +126,7 @@ void SetShown(engine::Node *node, bool shown) {
     if (node) node->setVisible(shown);
 }
 
-ActionCollection *Actions() {
-    return ActionCollection::SharedActionCollection();
-}
+using view_shortcuts::Actions;
 
 FrameMenuView *FrameMenu() {
     return ViewManager::SharedLayoutManager()->logic_cast<FrameMenuView>(FrameMenuView::kViewId);

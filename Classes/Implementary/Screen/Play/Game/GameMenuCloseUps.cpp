@@ -18,6 +18,7 @@
 #include "Implementary/Screen/GameScreen.h"
 #include "Implementary/Screen/Play/Game/GameMenu.h"
 #include "Implementary/Screen/ScreenManager.h"
+#include "Implementary/Screen/ViewShortcuts.h"
 #include "Shared/Tools/ActionCollection.h"
 #include "Shared/Tools/FailedCheck.h"
 #include "Shared/Tools/Fsm.h"
@@ -114,9 +115,7 @@ const char *const kThirdNailPicture = "zaw_shouzhi_3.png";
 const engine::Vec2 kInsectPath[3] = {{143.0f, 136.0f}, {248.0f, 212.0f}, {400.0f, 240.0f}};
 const engine::Vec2 kGunParkingOffset(240.0f, -400.0f);
 
-ActionCollection *Actions() {
-    return ActionCollection::SharedActionCollection();
-}
+using view_shortcuts::Actions;
 
 void PlaySound(int id) {
     GameAudioManager::SharedGameAudioManager()->PlayEffect(id);

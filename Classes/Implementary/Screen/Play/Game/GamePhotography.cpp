@@ -18,6 +18,7 @@
 #include "Implementary/Screen/Background/BackgroundView.h"
 #include "Implementary/Screen/Menu/FrameMenuView.h"
 #include "Implementary/Screen/ViewManager.h"
+#include "Implementary/Screen/ViewShortcuts.h"
 #include "Shared/Tools/ActionCollection.h"
 #include "Shared/Tools/FailedCheck.h"
 #include "Shared/Tools/PlatformInterface.h"
@@ -46,9 +47,7 @@ const float kChosenCloseDelay = 0.5f;
 
 const char *const kUnit = "Classes/Implementary/Screen/Play/Game/GamePhotography";
 
-ActionCollection *Actions() {
-    return ActionCollection::SharedActionCollection();
-}
+using view_shortcuts::Actions;
 
 void EnterPhotographyButton(const char *function, int line) {
     FrameMenuView *menu =
