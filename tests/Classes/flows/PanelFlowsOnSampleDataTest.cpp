@@ -50,11 +50,11 @@ protected:
     }
     // The rooms have no table row of their own in a game: the panel shows 0 coins and logs it.
     static constexpr const char *kNoRoomRow =
-        "Classes/Implementary/Screen/Play/GamePassView function:EnterGamePass line:149\n";
-    // The failed-check lines since the view opened, one a line.
+        "Classes/Implementary/Screen/Play/GamePassView function:EnterGamePass\n";
+    // The failed-check lines since the view opened, one a line, without their line numbers.
     static std::string FailedChecks() {
         std::string lines;
-        for (const std::string &line : GameLines(" function:")) lines += line + "\n";
+        for (const std::string &line : GameLines(" function:")) lines += line.substr(0, line.rfind(" line:")) + "\n";
         return lines;
     }
     // The room's pass as the game enters it, played until the button wakes, then pressed.
