@@ -200,6 +200,13 @@ bool Loading() {
     return RuntimeInfo::SharedRuntimeInfo()->is_loading();
 }
 
+// Whether the saved list of unlocked economy entries ("{2,3,5}") holds the entry.
+bool SavedUnlock(int entry) {
+    std::string saved = GameRecordManager::SharedGameRecordManager()->GetRecord(kRecordUnlockedEconomy, "");
+    for (char &c : saved) c = c == '{' || c == '}' ? ',' : c;
+    return ("," + saved + ",").find("," + std::to_string(entry) + ",") != std::string::npos;
+}
+
 // The bunny's 80 coins paid: its lock fades and it waits on the carousel; chosen again it plays its
 // start and goes to its play screen. The back key waits while either is under way.
 TEST_F(MenusOnSampleDataTest, AnUnlockedPetWaitsToBeChosenAgainAndTheBackKeyWaitsMeanwhile) {
@@ -318,6 +325,7 @@ TEST_F(MenusOnSampleDataTest, AnUnlockVideoThatEndsAfterThePetSelectionWentStill
     ASSERT_EQ(Screen(), 3);
     ASSERT_EQ(Logic<GameSelectView>(kViewGameSelect), nullptr);
 
+    ASSERT_FALSE(SavedUnlock(5));
     const size_t checks = FailedChecks();
     PlatformInterface::WatchVideoComplete();
     harness_.advance(1.0);
@@ -325,9 +333,7 @@ TEST_F(MenusOnSampleDataTest, AnUnlockVideoThatEndsAfterThePetSelectionWentStill
         UserInfo::SharedUserInfo()->GetEconomyList()->GetEconomyInfo(static_cast<EGameEconomyId>(5));
     ASSERT_NE(entry, nullptr);
     EXPECT_TRUE(entry->unlocked());
-    EXPECT_NE(GameRecordManager::SharedGameRecordManager()->GetRecord(kRecordUnlockedEconomy, "").find('5'),
-              std::string::npos)
-        << "saved";
+    EXPECT_TRUE(SavedUnlock(5)) << "saved";
     // The celebration closes; its callback reaches the released selection's guard only.
     ASSERT_TRUE(CloseUnlockPanel(harness_));
     harness_.advance(1.0);
