@@ -1,5 +1,6 @@
 // The shipped toy room: the tool menu built from its layout binds the six concrete goods, and each
-// answers a touch on its picture: a free good is taken up, a locked one offers its unlock.
+// answers a touch on its picture, the frame menu's gift box out above them: a free good is taken up,
+// a locked one offers its unlock.
 #include <gtest/gtest.h>
 
 #include "Implementary/Data/ConfigManager.h"
@@ -7,6 +8,7 @@
 #include "Implementary/GameObject/Goods/GoodCollection.h"
 #include "Implementary/GameObject/RuntimeInfo.h"
 #include "Implementary/Screen/GameScreen.h"
+#include "Implementary/Screen/Menu/FrameMenuView.h"
 #include "Implementary/Screen/ViewManager.h"
 #include "Shared/Tools/Fsm.h"
 #include "engine/core/Director.h"
@@ -26,11 +28,17 @@ TEST_F(GoodsOnSampleDataTest, EveryShippedGoodIsBoundAndAnswersATouch) {
     RuntimeInfo::SharedRoleCollection()->cur_game_role_ =
         RuntimeInfo::SharedRoleCollection()->game_roles().at(0);
     ViewManager *views = ViewManager::SharedLayoutManager();
-    views->AddLayout(kViewFrameMenu);
     OpenMsgBox();
     View *menu = views->AddLayout(kViewGameMenu);
     ASSERT_NE(menu, nullptr);
     screen->addChild(menu->ui());
+    // The frame menu lies above the toys with its gift box out, which must leave every toy free.
+    View *frame = views->AddLayout(kViewFrameMenu);
+    ASSERT_NE(frame, nullptr);
+    screen->addChild(frame->ui());
+    auto *frame_menu = views->logic_cast<FrameMenuView>(kViewFrameMenu);
+    ASSERT_NE(frame_menu, nullptr);
+    frame_menu->showBoxGiftBtns();
     GoodCollection *goods = RuntimeInfo::SharedGoodCollection();
     goods->GoodsGoReady();
     harness_.step();
