@@ -54,7 +54,8 @@ protected:
     // The failed-check lines since the view opened, one a line, without their line numbers.
     static std::string FailedChecks() {
         std::string lines;
-        for (const std::string &line : GameLines(" function:")) lines += line.substr(0, line.rfind(" line:")) + "\n";
+        for (const std::string &line : GameLines(" function:"))
+            lines += line.substr(0, line.rfind(" line:")) + "\n";
         return lines;
     }
     // The room's pass as the game enters it, played until the button wakes, then pressed.
