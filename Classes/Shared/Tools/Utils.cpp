@@ -1,5 +1,6 @@
 #include "Shared/Tools/Utils.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cfloat>
 #include <charconv>
@@ -44,21 +45,15 @@ void CutAtSeparator(std::string_view part, std::string_view separator, Take take
         }
         return;
     }
+    // The appended separator closes the last piece, empty when the part ends with a separator.
+    const char cut = separator[0];
     size_t start = 0;
-    while (true) {
-        size_t pos = part.find(separator, start);
-        if (pos == std::string_view::npos) {
-            take(part.substr(start));
-            return;
-        }
-        take(part.substr(start, pos - start));
-        start = pos + separator.size();
-        if (start == part.size()) {
-            // The appended separator closes one last, empty piece.
-            take(std::string_view());
-            return;
-        }
+    for (size_t i = 0; i < part.size(); ++i) {
+        if (part[i] != cut) continue;
+        take(part.substr(start, i - start));
+        start = i + 1;
     }
+    take(part.substr(start));
 }
 
 // toInt on a piece of text that ends where the piece does (or at a NUL, as a C string would).
@@ -82,12 +77,30 @@ int PieceToInt(std::string_view text) {
     return static_cast<int>(negative ? -value : value);
 }
 
+// How many pieces CutAtSeparator hands out for a one-character separator, so a list is sized once.
+size_t PieceCount(std::string_view part, char separator) {
+    return static_cast<size_t>(std::count(part.begin(), part.end(), separator)) + 1;
+}
+
 // The integers of a brace list, appended to values.
 void AppendBraceInts(std::string_view text, std::vector<int> &values) {
     if (text.empty() || text == "{}") return;
     std::string_view part = TakeEnclosed(text, '{', '}');
     if (part.empty()) return;
+    values.reserve(values.size() + PieceCount(part, ','));
     CutAtSeparator(part, ",", [&values](std::string_view element) { values.push_back(PieceToInt(element)); });
+}
+
+// The elements of a brace list, read from the text where it lies.
+std::vector<std::string> BraceStrings(std::string_view text, std::string_view separator) {
+    std::vector<std::string> elements;
+    if (text.empty() || text == "{}") return elements;
+    std::string_view part = TakeEnclosed(text, '{', '}');
+    if (part.empty()) return elements;
+    if (separator.size() == 1) elements.reserve(PieceCount(part, separator[0]));
+    CutAtSeparator(part, separator,
+                   [&elements](std::string_view element) { elements.emplace_back(element); });
+    return elements;
 }
 
 std::string ZeroFilled(int value, size_t width) {
@@ -114,13 +127,7 @@ bool ReadFloatField(const char *&cursor, float &out) {
 }  // namespace
 
 std::vector<std::string> Utils::SplitString(const std::string &text, const std::string &separator) {
-    if (text.empty() || text == "{}") return {};
-    std::string_view part = TakeEnclosed(text, '{', '}');
-    if (part.empty()) return {};
-    std::vector<std::string> elements;
-    CutAtSeparator(part, separator,
-                   [&elements](std::string_view element) { elements.emplace_back(element); });
-    return elements;
+    return BraceStrings(text, separator);
 }
 
 std::vector<int> Utils::SplitStringToInt(std::string_view text, std::string_view separator) {
@@ -132,6 +139,7 @@ std::vector<int> Utils::SplitStringToInt(std::string_view text, std::string_view
     if (text.empty() || text == "{}") return values;
     std::string_view part = TakeEnclosed(text, '{', '}');
     if (part.empty()) return values;
+    if (separator.size() == 1) values.reserve(PieceCount(part, separator[0]));
     CutAtSeparator(part, separator,
                    [&values](std::string_view element) { values.push_back(PieceToInt(element)); });
     return values;
@@ -143,9 +151,9 @@ std::vector<std::vector<std::string>> Utils::SplitString2d(const std::string &te
     std::string_view part = TakeEnclosed(text, '[', ']');
     if (part.empty()) return {};
     std::vector<std::vector<std::string>> lists;
-    CutAtSeparator(part, separator, [&lists](std::string_view piece) {
-        lists.push_back(SplitString(std::string(piece), ","));
-    });
+    if (separator.size() == 1) lists.reserve(PieceCount(part, separator[0]));
+    CutAtSeparator(part, separator,
+                   [&lists](std::string_view piece) { lists.push_back(BraceStrings(piece, ",")); });
     return lists;
 }
 
@@ -154,6 +162,7 @@ std::vector<std::vector<int>> Utils::SplitString2dToInt(std::string_view text, s
     if (text.empty() || text == "[]") return lists;
     std::string_view part = TakeEnclosed(text, '[', ']');
     if (part.empty()) return lists;
+    if (separator.size() == 1) lists.reserve(PieceCount(part, separator[0]));
     CutAtSeparator(part, separator, [&lists](std::string_view piece) {
         lists.emplace_back();
         AppendBraceInts(piece, lists.back());
