@@ -1,5 +1,6 @@
 #include "engine/platform/FileUtils.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -7,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include "engine/base/Log.h"
 
@@ -17,23 +19,28 @@ namespace {
 const char *kTag = "FileUtils";
 FileUtils *g_instance = nullptr;
 
-std::vector<std::string> splitSegments(const std::string &path) {
-    std::vector<std::string> segments;
+// Calls take(segment) for each piece of the path between slashes, empty ones included; nothing is copied.
+template <typename Take>
+void forEachSegment(const std::string &path, Take take) {
     size_t start = 0;
     while (start <= path.size()) {
         size_t end = path.find('/', start);
         if (end == std::string::npos) end = path.size();
-        segments.push_back(path.substr(start, end - start));
+        take(std::string_view(path.data() + start, end - start));
         start = end + 1;
     }
+}
+
+std::vector<std::string> splitSegments(const std::string &path) {
+    std::vector<std::string> segments;
+    forEachSegment(path, [&segments](std::string_view segment) { segments.emplace_back(segment); });
     return segments;
 }
 
 bool hasParentSegment(const std::string &path) {
-    for (const std::string &segment : splitSegments(path)) {
-        if (segment == "..") return true;
-    }
-    return false;
+    bool found = false;
+    forEachSegment(path, [&found](std::string_view segment) { found = found || segment == ".."; });
+    return found;
 }
 
 std::string currentFolder() {
@@ -44,18 +51,21 @@ std::string currentFolder() {
 
 // Lexical clean-up of an absolute path: no empty or "." segments, ".." folded, no trailing '/'.
 std::string normalizeAbsolute(const std::string &path) {
-    std::vector<std::string> kept;
-    for (const std::string &segment : splitSegments(path)) {
-        if (segment.empty() || segment == ".") continue;
-        if (segment == "..") {
-            if (!kept.empty()) kept.pop_back();
-            continue;
-        }
-        kept.push_back(segment);
-    }
+    // Built in one string: a ".." cuts the last kept segment off its end.
     std::string result;
-    for (const std::string &segment : kept) result += "/" + segment;
-    return result.empty() ? "/" : result;
+    result.reserve(path.size() + 1);
+    forEachSegment(path, [&result](std::string_view segment) {
+        if (segment.empty() || segment == ".") return;
+        if (segment == "..") {
+            const size_t cut = result.rfind('/');
+            if (cut != std::string::npos) result.resize(cut);
+            return;
+        }
+        result += '/';
+        result.append(segment.data(), segment.size());
+    });
+    if (result.empty()) result = "/";
+    return result;
 }
 
 std::string absoluteFolder(const std::string &dir) {
@@ -92,22 +102,29 @@ bool makeDirectories(const std::string &absolute) {
 }
 
 bool readWhole(const std::string &path, std::string *out) {
-    FILE *file = std::fopen(path.c_str(), "rb");
-    if (!file) return false;
-    // Sized once from the file's length, so a large table is not copied as it grows.
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return false;
+    // Sized once from the file's length, so a large table is not copied as it grows; read on to the
+    // end all the same, for a file that grew meanwhile.
     struct stat info;
-    if (fstat(fileno(file), &info) == 0 && info.st_size > 0) {
-        const size_t start = out->size();
-        out->resize(start + static_cast<size_t>(info.st_size));
-        const size_t got = std::fread(&(*out)[start], 1, static_cast<size_t>(info.st_size), file);
-        out->resize(start + got);
+    size_t filled = out->size();
+    if (fstat(file, &info) == 0 && info.st_size > 0) out->resize(filled + static_cast<size_t>(info.st_size));
+    char more[65536];
+    bool ok = true;
+    while (true) {
+        const bool sized = filled < out->size();
+        char *target = sized ? &(*out)[filled] : more;
+        const ssize_t got = read(file, target, sized ? out->size() - filled : sizeof more);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            ok = got == 0;
+            break;
+        }
+        if (!sized) out->append(more, static_cast<size_t>(got));
+        filled += static_cast<size_t>(got);
     }
-    char buffer[65536];
-    size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) out->append(buffer, got);
-    bool ok = !std::ferror(file);
-    std::fclose(file);
-    if (!ok) out->clear();
+    close(file);
+    out->resize(ok ? filled : 0);
     return ok;
 }
 
@@ -166,9 +183,14 @@ std::string FileUtils::resolve(const std::string &name, bool want_directory) con
         }
         return entryExists(normalized, want_directory) ? normalized : std::string();
     }
+    std::string joined;
     for (const std::string &search : search_paths_) {
-        std::string base = isAbsolutePath(search) ? search : resource_root_ + search;
-        std::string candidate = normalizeAbsolute(base + "/" + name);
+        joined.clear();
+        if (!isAbsolutePath(search)) joined += resource_root_;
+        joined += search;
+        joined += '/';
+        joined += name;
+        std::string candidate = normalizeAbsolute(joined);
         if (entryExists(candidate, want_directory)) return candidate;
     }
     std::string candidate = normalizeAbsolute(resource_root_ + name);
