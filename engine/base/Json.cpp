@@ -5,14 +5,29 @@
 namespace engine {
 namespace json {
 
-bool parse(const std::string &text, rapidjson::Document *doc, std::string *error) {
-    doc->Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
-    if (!doc->HasParseError()) return true;
+namespace {
+
+bool parsed(const rapidjson::Document &doc, std::string *error) {
+    if (!doc.HasParseError()) return true;
     if (error) {
-        *error = std::string(rapidjson::GetParseError_En(doc->GetParseError())) + " at offset " +
-                 std::to_string(doc->GetErrorOffset());
+        *error = std::string(rapidjson::GetParseError_En(doc.GetParseError())) + " at offset " +
+                 std::to_string(doc.GetErrorOffset());
     }
     return false;
+}
+
+}  // namespace
+
+bool parse(const std::string &text, rapidjson::Document *doc, std::string *error) {
+    doc->Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
+    return parsed(*doc, error);
+}
+
+bool parseInPlace(std::string &text, rapidjson::Document *doc, std::string *error) {
+    // The string's terminating NUL ends the input where its length does: a NUL byte inside reads
+    // as the end either way.
+    doc->ParseInsitu<rapidjson::kParseIterativeFlag>(&text[0]);
+    return parsed(*doc, error);
 }
 
 const rapidjson::Value *member(const rapidjson::Value &value, const char *key) {

@@ -15,6 +15,9 @@ const int kMaxDepth = 256;
 
 // Parses `text` into `doc`. False when it is not JSON, with the reason and offset in `error`.
 bool parse(const std::string &text, rapidjson::Document *doc, std::string *error = nullptr);
+// The same parse, decoding the strings in place: `doc` refers into `text` and needs it, unchanged
+// and alive, for as long as it is read. Spares copying every string into the document.
+bool parseInPlace(std::string &text, rapidjson::Document *doc, std::string *error = nullptr);
 
 // The member `key` of `value`; null when `value` is no object or has no such member.
 const rapidjson::Value *member(const rapidjson::Value &value, const char *key);

@@ -17,13 +17,16 @@ bool StaticData::ParseJson(const std::string &path) {
     failed_file_.clear();
     failure_.clear();
     // The last load's document is dropped whole and the file parsed into a fresh one: SetNull or a
-    // parse in place would keep the old values in the document's pool, so every reload would grow it.
+    // second parse into the same document would keep the old values in its pool, so every reload
+    // would grow it.
     rapidjson::Document().Swap(document_);
-    std::string text = engine::FileUtils::getInstance()->getStringFromFile(path);
-    if (text.empty()) return Fail(path, "is missing or empty");
+    // The document's strings lie in the text, which is kept with it.
+    text_ = engine::FileUtils::getInstance()->getStringFromFile(path);
+    if (text_.empty()) return Fail(path, "is missing or empty");
     std::string error;
-    if (!engine::json::parse(text, &document_, &error)) {
+    if (!engine::json::parseInPlace(text_, &document_, &error)) {
         rapidjson::Document().Swap(document_);
+        std::string().swap(text_);
         return Fail(path, "is not valid JSON (" + error + ")");
     }
     return true;
@@ -39,45 +42,26 @@ bool StaticData::LoadRows(const std::string &path,
     return true;
 }
 
-int StaticData::ReadInt(const rapidjson::Value &row, const char *key) {
-    if (!row.IsObject()) return 0;
-    auto found = row.FindMember(key);
-    if (found == row.MemberEnd() || !found->value.IsInt()) return 0;
-    return found->value.GetInt();
+int StaticData::IntIn(const rapidjson::Value *column) {
+    return column && column->IsInt() ? column->GetInt() : 0;
 }
 
-std::string StaticData::ReadString(const rapidjson::Value &row, const char *key) {
-    if (!row.IsObject()) return std::string();
-    auto found = row.FindMember(key);
-    if (found == row.MemberEnd() || !found->value.IsString()) return std::string();
-    return std::string(found->value.GetString(), found->value.GetStringLength());
+std::string_view StaticData::TextIn(const rapidjson::Value *column) {
+    if (!column || !column->IsString()) return std::string_view();
+    return std::string_view(column->GetString(), column->GetStringLength());
 }
 
-namespace {
-
-// The column's text where the document holds it; empty when missing or not a string.
-std::string_view StringColumn(const rapidjson::Value &row, const char *key) {
-    if (!row.IsObject()) return std::string_view();
-    auto found = row.FindMember(key);
-    if (found == row.MemberEnd() || !found->value.IsString()) return std::string_view();
-    return std::string_view(found->value.GetString(), found->value.GetStringLength());
+std::vector<int> StaticData::IntListIn(const rapidjson::Value *column) {
+    return Utils::SplitStringToInt(TextIn(column), ",");
 }
 
-}  // namespace
-
-std::vector<int> StaticData::ReadIntList(const rapidjson::Value &row, const char *key) {
-    return Utils::SplitStringToInt(StringColumn(row, key), ",");
+std::vector<std::vector<int>> StaticData::IntListsIn(const rapidjson::Value *column) {
+    return Utils::SplitString2dToInt(TextIn(column), ".");
 }
 
-std::vector<std::vector<int>> StaticData::ReadIntLists(const rapidjson::Value &row, const char *key) {
-    return Utils::SplitString2dToInt(StringColumn(row, key), ".");
-}
-
-engine::Rect StaticData::ReadRect(const rapidjson::Value &row, const char *key) {
-    if (!row.IsObject()) return engine::Rect::ZERO;
-    auto found = row.FindMember(key);
-    if (found == row.MemberEnd() || !found->value.IsString()) return engine::Rect::ZERO;
-    return Utils::toRect(found->value.GetString());
+engine::Rect StaticData::RectIn(const rapidjson::Value *column) {
+    if (!column || !column->IsString()) return engine::Rect::ZERO;
+    return Utils::toRect(column->GetString());
 }
 
 int StaticData::CheckedElement(const std::vector<int> &list, int index, const char *source,

@@ -3,9 +3,11 @@
 // typed column readers that every table uses, so nothing a data file holds can crash a load.
 #include <rapidjson/document.h>
 
+#include <cstring>
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/Rect.h"
@@ -22,14 +24,20 @@ public:
     const std::string &failure() const { return failure_; }
 
     // Column readers: a missing or mistyped column reads as 0, "", an empty list or the zero rectangle.
-    static int ReadInt(const rapidjson::Value &row, const char *key);
-    static std::string ReadString(const rapidjson::Value &row, const char *key);
+    static int ReadInt(const rapidjson::Value &row, const char *key) { return IntIn(Column(row, key)); }
+    static std::string ReadString(const rapidjson::Value &row, const char *key) {
+        return std::string(TextIn(Column(row, key)));
+    }
     // A brace-list column such as "{3,7,12}".
-    static std::vector<int> ReadIntList(const rapidjson::Value &row, const char *key);
+    static std::vector<int> ReadIntList(const rapidjson::Value &row, const char *key) {
+        return IntListIn(Column(row, key));
+    }
     // A bracket-list column such as "[{107,3}.{115,2}]".
-    static std::vector<std::vector<int>> ReadIntLists(const rapidjson::Value &row, const char *key);
+    static std::vector<std::vector<int>> ReadIntLists(const rapidjson::Value &row, const char *key) {
+        return IntListsIn(Column(row, key));
+    }
     // A rectangle column such as "{10,20,300,40}".
-    static engine::Rect ReadRect(const rapidjson::Value &row, const char *key);
+    static engine::Rect ReadRect(const rapidjson::Value &row, const char *key) { return RectIn(Column(row, key)); }
 
     // A row's list element by index (0 <= index < size); outside the list the failed-check line names
     // source, function and line and the answer is -1.
@@ -50,6 +58,11 @@ protected:
     template <typename Row>
     static void StoreRow(std::map<int, Row *> &rows, int id, Row *row) {
         row->retain();
+        // Files list their rows by rising id: such a row goes at the end without a search.
+        if (rows.empty() || rows.rbegin()->first < id) {
+            rows.emplace_hint(rows.end(), id, row);
+            return;
+        }
         auto found = rows.find(id);
         if (found != rows.end()) {
             Row *old = found->second;
@@ -73,8 +86,31 @@ protected:
     }
 
 private:
+    // The first member named key, as FindMember finds it; null when the row is no object or lacks it.
+    // Inline, so that a key written at the call is measured and compared as a constant: the readers
+    // run for every column of every row.
+    static const rapidjson::Value *Column(const rapidjson::Value &row, const char *key) {
+        if (!row.IsObject()) return nullptr;
+        const size_t length = std::strlen(key);
+        for (auto member = row.MemberBegin(); member != row.MemberEnd(); ++member) {
+            if (member->name.GetStringLength() == length &&
+                std::memcmp(member->name.GetString(), key, length) == 0) {
+                return &member->value;
+            }
+        }
+        return nullptr;
+    }
+    // What a found column (or null) reads as.
+    static int IntIn(const rapidjson::Value *column);
+    static std::string_view TextIn(const rapidjson::Value *column);
+    static std::vector<int> IntListIn(const rapidjson::Value *column);
+    static std::vector<std::vector<int>> IntListsIn(const rapidjson::Value *column);
+    static engine::Rect RectIn(const rapidjson::Value *column);
+
     bool Fail(const std::string &path, const std::string &reason);
 
+    // Declared before the document, which refers into it, so it outlives the document.
+    std::string text_;
     rapidjson::Document document_;
     std::string failed_file_;
     std::string failure_;
