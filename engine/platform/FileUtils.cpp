@@ -101,9 +101,25 @@ bool makeDirectories(const std::string &absolute) {
     return entryExists(partial.empty() ? "/" : partial, true);
 }
 
-bool readWhole(const std::string &path, std::string *out) {
-    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (file < 0) return false;
+// Whether the candidate is what a lookup wants. With `opened`, a file is found by opening it, and the
+// descriptor of a regular file is handed back: a read then needs no separate look-up. One that exists
+// but does not open is still the answer, as a look-up without opening would have found it.
+bool candidateFits(const std::string &path, bool want_directory, int *opened) {
+    if (!opened) return entryExists(path, want_directory);
+    // Not blocking, so a pipe by that name is passed over instead of waited on.
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (file < 0) return errno != ENOENT && errno != ENOTDIR && entryExists(path, false);
+    struct stat info;
+    if (fstat(file, &info) == 0 && S_ISREG(info.st_mode)) {
+        *opened = file;
+        return true;
+    }
+    close(file);
+    return false;
+}
+
+// Reads the open file to its end and closes it; `out` is left empty when a read fails.
+bool readWhole(int file, std::string *out) {
     // Sized once from the file's length, so a large table is not copied as it grows; read on to the
     // end all the same, for a file that grew meanwhile.
     struct stat info;
@@ -169,7 +185,7 @@ void FileUtils::setSearchPaths(const std::vector<std::string> &paths) {
     search_paths_ = paths;
 }
 
-std::string FileUtils::resolve(const std::string &name, bool want_directory) const {
+std::string FileUtils::resolve(const std::string &name, bool want_directory, int *opened) const {
     if (name.empty()) return std::string();
     if (hasNul(name) || hasParentSegment(name)) {
         Log::error(kTag, "refused the path '%s': it may not leave the resource folder", name.c_str());
@@ -181,7 +197,7 @@ std::string FileUtils::resolve(const std::string &name, bool want_directory) con
             Log::error(kTag, "refused the path '%s': it is outside the resource folder", name.c_str());
             return std::string();
         }
-        return entryExists(normalized, want_directory) ? normalized : std::string();
+        return candidateFits(normalized, want_directory, opened) ? normalized : std::string();
     }
     std::string joined;
     for (const std::string &search : search_paths_) {
@@ -191,10 +207,10 @@ std::string FileUtils::resolve(const std::string &name, bool want_directory) con
         joined += '/';
         joined += name;
         std::string candidate = normalizeAbsolute(joined);
-        if (entryExists(candidate, want_directory)) return candidate;
+        if (candidateFits(candidate, want_directory, opened)) return candidate;
     }
     std::string candidate = normalizeAbsolute(resource_root_ + name);
-    return entryExists(candidate, want_directory) ? candidate : std::string();
+    return candidateFits(candidate, want_directory, opened) ? candidate : std::string();
 }
 
 std::string FileUtils::fullPathForFilename(const std::string &name) const {
@@ -211,8 +227,9 @@ bool FileUtils::isDirectoryExist(const std::string &name) const {
 
 std::string FileUtils::getStringFromFile(const std::string &name) const {
     std::string text;
-    std::string path = resolve(name, false);
-    if (!path.empty()) readWhole(path, &text);
+    int file = -1;
+    resolve(name, false, &file);
+    if (file >= 0) readWhole(file, &text);
     return text;
 }
 

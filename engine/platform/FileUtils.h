@@ -53,8 +53,9 @@ public:
 private:
     FileUtils();
 
-    // The absolute path for a data-given name, or "" when refused (logged once) or not found.
-    std::string resolve(const std::string &name, bool want_directory) const;
+    // The absolute path for a data-given name, or "" when refused (logged once) or not found. With
+    // `opened`, the file found is also left open there for reading (-1 when it does not open).
+    std::string resolve(const std::string &name, bool want_directory, int *opened = nullptr) const;
     // Where a write or removal goes, or "" when the name is refused (logged once).
     std::string writeTarget(const std::string &path) const;
     bool writeBytes(const void *bytes, size_t size, const std::string &path) const;

@@ -68,6 +68,26 @@ TEST_F(FileUtilsTest, SearchPathsAreTriedInOrderThenTheRoot) {
     EXPECT_EQ(files()->getStringFromFile("b.txt"), "");
 }
 
+// A read finds its file by opening it: a folder or a pipe of the name under an earlier search path is
+// passed over, the pipe without waiting for a writer, and a file longer than one read comes back whole.
+TEST_F(FileUtilsTest, ReadsPassOverFoldersAndPipesAndReturnWholeFiles) {
+    files()->addSearchPath("ui");
+    files()->addSearchPath("data");
+    makeFolder(top / "res/ui/a.txt");
+    ASSERT_EQ(mkfifo((top / "res/ui/b.txt").c_str(), 0644), 0);
+    writeFile(top / "res/data/a.txt", "data a");
+    writeFile(top / "res/data/b.txt", "data b");
+    std::string large;
+    for (int line = 0; line < 20000; ++line) large += std::to_string(line) + "\n";
+    writeFile(top / "res/data/large.txt", large);
+
+    EXPECT_EQ(files()->getStringFromFile("a.txt"), "data a");
+    EXPECT_EQ(files()->getStringFromFile("b.txt"), "data b");
+    EXPECT_EQ(files()->getStringFromFile("large.txt"), large);
+    EXPECT_EQ(files()->getStringFromFile(top / "res/data/b.txt"), "data b");
+    EXPECT_EQ(errorCount(), 0u);
+}
+
 TEST_F(FileUtilsTest, SearchPathsFollowALaterResourceRoot) {
     files()->addSearchPath("ui");
     makeFolder(top / "other");
