@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 #include <system_error>
 
@@ -56,11 +57,17 @@ void CutAtSeparator(std::string_view part, std::string_view separator, Take take
     take(part.substr(start));
 }
 
+// isspace without its call for the printable characters, none of which is white space.
+bool IsSpace(char c) {
+    const unsigned char code = static_cast<unsigned char>(c);
+    return (code <= ' ' || code >= 0x7f) && std::isspace(code);
+}
+
 // toInt on a piece of text that ends where the piece does (or at a NUL, as a C string would).
 int PieceToInt(std::string_view text) {
     const char *cursor = text.data();
     const char *end = cursor + text.size();
-    while (cursor < end && *cursor && std::isspace(static_cast<unsigned char>(*cursor))) ++cursor;
+    while (cursor < end && *cursor && IsSpace(*cursor)) ++cursor;
     bool negative = false;
     if (cursor < end && (*cursor == '+' || *cursor == '-')) {
         negative = *cursor == '-';
@@ -110,11 +117,28 @@ std::string ZeroFilled(int value, size_t width) {
     return std::string(width - digits.size(), '0') + digits;
 }
 
+// strtod's reading of the number at text, through from_chars for the plain decimals the tables hold:
+// several times faster, to the same value. A '+', a hexadecimal, inf, nan or a value out of range
+// goes to strtod itself.
+const char *ReadDouble(const char *text, double &value) {
+    const char *digits = text + (*text == '-' ? 1 : 0);
+    const bool plain = ((*digits >= '0' && *digits <= '9') || *digits == '.') &&
+                       !(digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X'));
+    if (plain) {
+        const std::from_chars_result read = std::from_chars(text, text + std::strlen(text), value);
+        if (read.ec == std::errc()) return read.ptr;
+        if (read.ec == std::errc::invalid_argument) return text;
+    }
+    char *end = nullptr;
+    value = std::strtod(text, &end);
+    return end;
+}
+
 // One "%g" field as scanf reads it: white space skipped, then a number; false when none is there.
 bool ReadFloatField(const char *&cursor, float &out) {
-    while (*cursor && std::isspace(static_cast<unsigned char>(*cursor))) ++cursor;
-    char *end = nullptr;
-    double value = std::strtod(cursor, &end);
+    while (*cursor && IsSpace(*cursor)) ++cursor;
+    double value = 0.0;
+    const char *end = ReadDouble(cursor, value);
     if (end == cursor) return false;
     cursor = end;
     // A finite value outside the float range cannot be converted; keep the nearest float.
