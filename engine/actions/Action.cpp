@@ -45,11 +45,13 @@ void ActionInterval::startWithTarget(Node *target) {
     elapsed_ = 0.0;
 }
 
-void ActionInterval::step(float dt) {
+bool ActionInterval::step(float dt) {
     elapsed_ += dt;
     // Composites may hand back negative time (an eased sequence swinging back); never before the start.
     if (elapsed_ < 0.0) elapsed_ = 0.0;
     update(progress());
+    // Asked again: the update may have restarted the action.
+    return ActionInterval::isDone();
 }
 
 ActionInterval *ActionInterval::clone() const {
@@ -72,11 +74,12 @@ void ActionInstant::startWithTarget(Node *target) {
     done_ = false;
 }
 
-void ActionInstant::step(float) {
-    if (done_) return;
+bool ActionInstant::step(float) {
+    if (done_) return true;
     // Marked first: the update may call back into whoever runs us.
     done_ = true;
     update(1.0f);
+    return done_;
 }
 
 ActionInstant *ActionInstant::clone() const {

@@ -3,7 +3,7 @@
 // over once elapsed >= d - 1e-6, so 0.7 s at 1/60 s takes exactly 42 frames.
 //
 // Running: the action manager calls startWithTarget, then step(dt) once per frame, and stop() once
-// isDone(). It takes an action off its target (stopAllActions and the like) by setTarget(nullptr)
+// a step answers that it is done. It takes an action off its target (stopAllActions and the like) by setTarget(nullptr)
 // without stop(); composites check for that after every child they step, so nothing runs once its
 // chain was taken off, even when a callback does it in the middle of a frame.
 #include <string>
@@ -26,8 +26,9 @@ public:
     virtual bool isDone() const { return true; }
     virtual void startWithTarget(Node *target);
     virtual void stop();
-    // Advances by dt seconds; the action manager calls it once per frame.
-    virtual void step(float dt) = 0;
+    // Advances by dt seconds; the action manager calls it once per frame. Answers isDone() as it
+    // stands after the step, which spares the manager a second call per action per frame.
+    virtual bool step(float dt) = 0;
     // t in [0, 1]: the action's progress.
     virtual void update(float t);
     virtual std::string description() const;
@@ -84,7 +85,8 @@ public:
     bool isDone() const override;
     void startWithTarget(Node *target) override;
     // elapsed += dt, then update(min(1, elapsed / duration)); update(1) once the wait is over.
-    void step(float dt) override;
+    // An action with an isDone of its own steps itself: this one answers the wait's end.
+    bool step(float dt) override;
     // Subclasses that can be copied override this; the base answers null.
     ActionInterval *clone() const override;
     ActionInterval *reverse() const override { return nullptr; }
@@ -104,7 +106,7 @@ public:
     bool isDone() const override { return done_; }
     void startWithTarget(Node *target) override;
     // Runs update(1) once.
-    void step(float dt) override;
+    bool step(float dt) override;
     ActionInstant *clone() const override;
     ActionInstant *reverse() const override { return nullptr; }
 

@@ -166,9 +166,10 @@ void Sequence::stop() {
     ActionInterval::stop();
 }
 
-void Sequence::step(float dt) {
+bool Sequence::step(float dt) {
     elapsed_ += dt;
     advanceTo(elapsed_, elapsed_ >= static_cast<double>(duration_) - kTimeEpsilon);
+    return Sequence::isDone();
 }
 
 void Sequence::update(float t) {
@@ -263,9 +264,10 @@ void Spawn::stop() {
     ActionInterval::stop();
 }
 
-void Spawn::step(float dt) {
+bool Spawn::step(float dt) {
     elapsed_ += dt;
     advanceTo(elapsed_, elapsed_ >= static_cast<double>(duration_) - kTimeEpsilon);
+    return Spawn::isDone();
 }
 
 void Spawn::update(float t) {
@@ -346,9 +348,10 @@ void Repeat::stop() {
     ActionInterval::stop();
 }
 
-void Repeat::step(float dt) {
+bool Repeat::step(float dt) {
     elapsed_ += dt;
     advanceTo(elapsed_, elapsed_ >= static_cast<double>(duration_) - kTimeEpsilon);
+    return Repeat::isDone();
 }
 
 void Repeat::update(float t) {
@@ -420,8 +423,8 @@ void RepeatForever::stop() {
     ActionInterval::stop();
 }
 
-void RepeatForever::step(float dt) {
-    if (isDetached()) return;
+bool RepeatForever::step(float dt) {
+    if (isDetached()) return false;
     elapsed_ += dt;
     Hold hold(this);
     const unsigned int run = start_count_;
@@ -433,12 +436,12 @@ void RepeatForever::step(float dt) {
             clock_ = runningClock();
         }
         feed(inner_, clock_, elapsed_ - length * count_, false);
-        if (isDetached() || start_count_ != run || !inner_->isDone()) return;
+        if (isDetached() || start_count_ != run || !inner_->isDone()) return false;
         clock_.running = false;
         inner_->stop();
         count_ += 1.0;
         // Without a duration there is no leftover to share out: one repetition per frame.
-        if (isDetached() || start_count_ != run || length <= kTimeEpsilon) return;
+        if (isDetached() || start_count_ != run || length <= kTimeEpsilon) return false;
     }
 }
 

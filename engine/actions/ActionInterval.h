@@ -45,7 +45,7 @@ public:
     bool initWithActions(const std::vector<FiniteTimeAction *> &actions);
     void startWithTarget(Node *target) override;
     void stop() override;
-    void step(float dt) override;
+    bool step(float dt) override;
     void update(float t) override;
     bool isDone() const override;
     Sequence *clone() const override;
@@ -76,7 +76,7 @@ public:
     bool initWithActions(const std::vector<FiniteTimeAction *> &actions);
     void startWithTarget(Node *target) override;
     void stop() override;
-    void step(float dt) override;
+    bool step(float dt) override;
     void update(float t) override;
     bool isDone() const override;
     Spawn *clone() const override;
@@ -102,7 +102,7 @@ public:
     bool initWithAction(FiniteTimeAction *action, unsigned int times);
     void startWithTarget(Node *target) override;
     void stop() override;
-    void step(float dt) override;
+    bool step(float dt) override;
     void update(float t) override;
     bool isDone() const override;
     Repeat *clone() const override;
@@ -129,7 +129,7 @@ public:
     bool initWithAction(FiniteTimeAction *action);
     void startWithTarget(Node *target) override;
     void stop() override;
-    void step(float dt) override;
+    bool step(float dt) override;
     bool isDone() const override { return false; }
     RepeatForever *clone() const override;
     RepeatForever *reverse() const override;

@@ -13,16 +13,24 @@ struct ActionManager::Entry {
     // During a pass removed slots turn null and are compacted afterwards, so indices stay valid.
     std::vector<Action *> actions;
     size_t live = 0;
+    // The action count when the pass order was built.
+    size_t counted = 0;
     bool paused = false;
     bool dead = false;
+    // Not stepped now: one test of both flags per step.
+    bool idle() const { return paused | dead; }
 };
 
-ActionManager::ActionManager() {}
+ActionManager::ActionManager() {
+    // Room for a busy frame's finished actions, so steady frames do not grow it.
+    releases_.reserve(256);
+}
 
 ActionManager::~ActionManager() {
     in_pass_ = false;
     removeAllActions();
     compact();
+    releaseOwed();
 }
 
 ActionManager::Entry *ActionManager::entryFor(const Node *target) const {
@@ -51,6 +59,7 @@ void ActionManager::addAction(Action *action, Node *target, bool paused) {
     action->retain();
     entry->actions.push_back(action);
     ++entry->live;
+    changed();
     action->startWithTarget(target);
 }
 
@@ -65,6 +74,7 @@ Action *ActionManager::detachAt(Entry *entry, size_t index) {
         entry->actions.erase(entry->actions.begin() + static_cast<std::ptrdiff_t>(index));
     }
     --entry->live;
+    changed();
     return action;
 }
 
@@ -73,6 +83,7 @@ Node *ActionManager::retireIfEmpty(Entry *entry) {
     Node *target = entry->target;
     entry->dead = true;
     by_target_.erase(target);
+    changed();
     // Outside a pass the dead are swept once they are as many as the living: removing targets one
     // by one stays linear overall.
     ++dead_entries_;
@@ -105,10 +116,11 @@ void ActionManager::removeAllActionsFromTarget(Node *target) {
         entry->actions.clear();
     }
     entry->live = 0;
+    changed();
     Node *released_target = retireIfEmpty(entry);
     // Releases come last: destructors may call back into the manager.
-    for (Action *action : removed) action->release();
-    if (released_target) released_target->release();
+    for (Action *action : removed) drop(action);
+    if (released_target) drop(released_target);
 }
 
 void ActionManager::removeAction(Action *action) {
@@ -120,8 +132,8 @@ void ActionManager::removeAction(Action *action) {
     if (found == entry->actions.end()) return;
     Action *removed = detachAt(entry, static_cast<size_t>(found - entry->actions.begin()));
     Node *released_target = retireIfEmpty(entry);
-    removed->release();
-    if (released_target) released_target->release();
+    drop(removed);
+    if (released_target) drop(released_target);
 }
 
 void ActionManager::removeActionByTag(int tag, Node *target) {
@@ -132,8 +144,8 @@ void ActionManager::removeActionByTag(int tag, Node *target) {
         if (!action || action->getTag() != tag) continue;
         Action *removed = detachAt(entry, i);
         Node *released_target = retireIfEmpty(entry);
-        removed->release();
-        if (released_target) released_target->release();
+        drop(removed);
+        if (released_target) drop(released_target);
         return;
     }
 }
@@ -152,8 +164,8 @@ void ActionManager::removeAllActionsByTag(int tag, Node *target) {
         }
     }
     Node *released_target = retireIfEmpty(entry);
-    for (Action *action : removed) action->release();
-    if (released_target) released_target->release();
+    for (Action *action : removed) drop(action);
+    if (released_target) drop(released_target);
 }
 
 Action *ActionManager::getActionByTag(int tag, const Node *target) const {
@@ -171,11 +183,17 @@ size_t ActionManager::getNumberOfRunningActionsInTarget(const Node *target) cons
 }
 
 void ActionManager::pauseTarget(Node *target) {
-    if (Entry *entry = entryFor(target)) entry->paused = true;
+    if (Entry *entry = entryFor(target)) {
+        entry->paused = true;
+        changed();
+    }
 }
 
 void ActionManager::resumeTarget(Node *target) {
-    if (Entry *entry = entryFor(target)) entry->paused = false;
+    if (Entry *entry = entryFor(target)) {
+        entry->paused = false;
+        changed();
+    }
 }
 
 bool ActionManager::isTargetPaused(const Node *target) const {
@@ -183,41 +201,108 @@ bool ActionManager::isTargetPaused(const Node *target) const {
     return entry && entry->paused;
 }
 
+void ActionManager::drop(Ref *ref) {
+    if (in_pass_) {
+        releases_.push_back(ref);
+    } else {
+        ref->release();
+    }
+}
+
+void ActionManager::changed() {
+    ++changes_;
+    order_stale_ = true;
+}
+
 void ActionManager::update(float dt) {
-    // A pass run from inside a step leaves the sweep to the outer pass, which still walks the lists.
+    // A pass run from inside a step walks the lists and leaves the sweep and the releases to the
+    // outer pass. Nothing is released before the pass ends, so whatever is being stepped stays
+    // alive without a hold.
     const bool outer_pass = in_pass_;
     in_pass_ = true;
     // Targets and actions added during the pass are appended, beyond the counts taken here.
     const size_t target_count = entries_.size();
-    for (size_t i = 0; i < target_count; ++i) {
-        Entry *entry = entries_[i];
-        if (entry->dead || entry->paused) continue;
-        Node *target = entry->target;
-        target->retain();
-        const size_t action_count = entry->actions.size();
-        for (size_t j = 0; j < action_count && !entry->dead && !entry->paused; ++j) {
-            Action *action = entry->actions[j];
-            if (!action) continue;
-            action->retain();
-            action->step(dt);
-            if (!entry->dead && entry->actions[j] == action && action->isDone()) {
-                action->stop();
-                if (!entry->dead && entry->actions[j] == action) {
-                    Action *removed = detachAt(entry, j);
-                    Node *released_target = retireIfEmpty(entry);
-                    removed->release();
-                    if (released_target) released_target->release();
-                }
-            }
-            action->release();
-        }
-        target->release();
+    if (outer_pass) {
+        walk(dt, 0, target_count);
+    } else {
+        stepInOrder(dt, target_count);
     }
     in_pass_ = outer_pass;
-    if (!in_pass_ && dirty_) compact();
+    if (in_pass_) return;
+    if (dirty_) compact();
+    releaseOwed();
+}
+
+void ActionManager::stepInOrder(float dt, size_t target_count) {
+    if (order_stale_) {
+        order_.clear();
+        for (size_t i = 0; i < target_count; ++i) {
+            Entry *entry = entries_[i];
+            if (entry->idle()) continue;
+            entry->counted = entry->actions.size();
+            for (size_t j = 0; j < entry->counted; ++j) {
+                Action *action = entry->actions[j];
+                if (action) order_.push_back({action, static_cast<uint32_t>(i), static_cast<uint32_t>(j)});
+            }
+        }
+        order_stale_ = false;
+    }
+    // Only an outer pass builds the order, before it steps: it stays put for the whole pass.
+    const uint64_t changes = changes_;
+    const Turn *const end = order_.data() + order_.size();
+    for (const Turn *turn = order_.data(); turn != end; ++turn) {
+        const bool done = turn->action->step(dt);
+        if (changes_ == changes && !done) continue;
+        goOnWalking(dt, *turn, done, target_count);
+        return;
+    }
+}
+
+void ActionManager::goOnWalking(float dt, Turn turn, bool done, size_t target_count) {
+    Entry *entry = entries_[turn.entry];
+    if (done && !entry->dead && entry->actions[turn.index] == turn.action) finish(entry, turn.index);
+    // With the counts the walk would have taken: this entry's from when it was reached, which was
+    // before anything changed.
+    stepEntry(dt, entry, turn.index + 1, entry->counted);
+    walk(dt, turn.entry + 1, target_count);
+}
+
+void ActionManager::walk(float dt, size_t first, size_t target_count) {
+    for (size_t i = first; i < target_count; ++i) {
+        Entry *entry = entries_[i];
+        stepEntry(dt, entry, 0, entry->actions.size());
+    }
+}
+
+void ActionManager::stepEntry(float dt, Entry *entry, size_t first, size_t count) {
+    for (size_t j = first; j < count && !entry->idle(); ++j) {
+        Action *action = entry->actions[j];
+        if (!action) continue;
+        if (action->step(dt) && !entry->dead && entry->actions[j] == action) finish(entry, j);
+    }
+}
+
+void ActionManager::releaseOwed() {
+    // In the order they were taken off. A destructor may remove more (released at once, outside a
+    // pass) or even run a pass that releases the rest: the read position is shared.
+    while (released_ < releases_.size()) releases_[released_++]->release();
+    releases_.clear();
+    released_ = 0;
+}
+
+void ActionManager::finish(Entry *entry, size_t index) {
+    Action *action = entry->actions[index];
+    action->stop();
+    // stop() may have taken it off or dropped the target's actions already.
+    if (entry->dead || entry->actions[index] != action) return;
+    Action *removed = detachAt(entry, index);
+    Node *released_target = retireIfEmpty(entry);
+    drop(removed);
+    if (released_target) drop(released_target);
 }
 
 void ActionManager::compact() {
+    changed();
     dirty_ = false;
     dead_entries_ = 0;
     auto kept = std::remove_if(entries_.begin(), entries_.end(), [](Entry *entry) {

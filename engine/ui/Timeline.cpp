@@ -159,8 +159,9 @@ void Timeline::resume() {
     playing_ = true;
 }
 
-void Timeline::step(float dt) {
-    if (!playing_) return;
+bool Timeline::step(float dt) {
+    // Never done: a timeline stays on its node until taken off.
+    if (!playing_) return false;
     const double interval = 1.0 / static_cast<double>(data_->fps);
     pending_ += static_cast<double>(dt);
     retain();
@@ -178,6 +179,7 @@ void Timeline::step(float dt) {
     }
     if (!playing_) pending_ = 0.0;
     release();
+    return false;
 }
 
 bool Timeline::enterFrame(int frame) {

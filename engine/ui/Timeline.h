@@ -62,7 +62,7 @@ public:
     Timeline *clone() const override;
     bool isDone() const override { return false; }
     void startWithTarget(Node *target) override;
-    void step(float dt) override;
+    bool step(float dt) override;
 
 private:
     explicit Timeline(const std::shared_ptr<const TimelineData> &data);

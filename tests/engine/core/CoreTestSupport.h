@@ -62,9 +62,10 @@ public:
         return action;
     }
     TickAction *clone() const override { return create(on_step_, limit_); }
-    void step(float) override {
+    bool step(float) override {
         ++steps_;
         if (on_step_) on_step_();
+        return isDone();
     }
     bool isDone() const override { return limit_ >= 0 && steps_ >= limit_; }
     void stop() override {

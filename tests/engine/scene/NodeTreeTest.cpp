@@ -26,7 +26,10 @@ public:
         return action;
     }
     CountingAction *clone() const override { return create(); }
-    void step(float) override { ++steps; }
+    bool step(float) override {
+        ++steps;
+        return false;
+    }
     bool isDone() const override { return false; }
     int steps = 0;
 };
