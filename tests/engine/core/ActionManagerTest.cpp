@@ -172,6 +172,62 @@ TEST_F(ActionManagerTest, PausedTargetDoesNotStep) {
     EXPECT_EQ(action->steps(), 3);
 }
 
+// Three targets with two, two and one actions; in frame 1 one of them changes the lists. Whatever
+// changed, every other action steps once a frame, in order.
+TEST_F(ActionManagerTest, AChangeDuringAPassLeavesTheRestOfItsOrder) {
+    struct Case {
+        const char *name;
+        const char *changer;  // the action that changes something in frame 1
+        std::vector<std::string> frame1;
+        std::vector<std::string> frame2;
+    };
+    const std::vector<std::string> all = {"a1", "a2", "b1", "b2", "c1"};
+    const Case cases[] = {
+        {"nothing", "", all, all},
+        {"first finishes", "a1", all, {"a2", "b1", "b2", "c1"}},
+        {"middle finishes", "b1", all, {"a1", "a2", "b2", "c1"}},
+        {"last finishes", "c1", all, {"a1", "a2", "b1", "b2"}},
+        {"a later action stopped", "a2 stops b1", {"a1", "a2", "b2", "c1"}, {"a1", "a2", "b2", "c1"}},
+        {"a later target paused", "a1 pauses c", {"a1", "a2", "b1", "b2"}, {"a1", "a2", "b1", "b2"}},
+        {"its own target paused", "b1 pauses b", {"a1", "a2", "b1", "c1"}, {"a1", "a2", "c1"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string changer = c.changer;
+        std::vector<std::string> order;
+        Node *a = addNode();
+        Node *b = addNode();
+        Node *c_node = addNode();
+        TickAction *b1 = nullptr;
+        auto run = [&](Node *node, const std::string &name) {
+            const bool finishes = changer == name;
+            TickAction *action = TickAction::create(
+                [&, name] {
+                    order.push_back(name);
+                    if (frame() != 1) return;
+                    if (changer == name + " stops b1") b->stopAction(b1);
+                    if (changer == name + " pauses c") director()->getActionManager()->pauseTarget(c_node);
+                    if (changer == name + " pauses b") director()->getActionManager()->pauseTarget(b);
+                },
+                finishes ? 1 : -1);
+            node->runAction(action);
+            return action;
+        };
+        run(a, "a1");
+        run(a, "a2");
+        b1 = run(b, "b1");
+        run(b, "b2");
+        run(c_node, "c1");
+        frame_ = 0;
+        step();
+        EXPECT_EQ(order, c.frame1);
+        order.clear();
+        step();
+        EXPECT_EQ(order, c.frame2);
+        for (Node *node : {a, b, c_node}) node->removeFromParent();
+    }
+}
+
 TEST_F(ActionManagerTest, ActionsAddedToANewTargetDuringAFrameFirstStepNextFrame) {
     Node *first = addNode();
     Node *second = addNode();
