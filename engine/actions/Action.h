@@ -3,9 +3,9 @@
 // over once elapsed >= d - 1e-6, so 0.7 s at 1/60 s takes exactly 42 frames.
 //
 // Running: the action manager calls startWithTarget, then step(dt) once per frame, and stop() once
-// a step answers that it is done. It takes an action off its target (stopAllActions and the like) by setTarget(nullptr)
-// without stop(); composites check for that after every child they step, so nothing runs once its
-// chain was taken off, even when a callback does it in the middle of a frame.
+// a step answers that it is done. It takes an action off its target (stopAllActions and the like) by
+// setTarget(nullptr) without stop(); composites check for that after every child they step, so
+// nothing runs once its chain was taken off, even when a callback does it in the middle of a frame.
 #include <string>
 
 #include "engine/base/Ref.h"
