@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Implementary/Data/EMissionProcessId.h"
 #include "Implementary/Data/Static/GameRandomTbl.h"
 #include "Implementary/Data/Static/StaticEconomyTbl.h"
 #include "Implementary/Data/Static/StaticGoodTbl.h"
@@ -333,6 +334,14 @@ TEST_F(ProgressionTablesTest, TheShippedSampleDataHoldsConsistentWorldRows) {
         EXPECT_GE(entry.second->GetCheckParmSize(), 1);
         EXPECT_TRUE(has_random(entry.second->random_id()));
         EXPECT_NE(economy()->static_economy(entry.second->economy_id()), nullptr);
+    }
+    // The game meets need 0 with a photo and needs 1 to 3 with the More, Share and Comment pages by
+    // number: mission rows 1 to 4 must count those actions (4 is the photo).
+    const int fixed_needs[] = {4, kMissionProcessMore, kMissionProcessShare, kMissionProcessComment};
+    for (int row = 1; row <= 4; ++row) {
+        const StaticMission *mission = missions()->static_mission(row);
+        ASSERT_NE(mission, nullptr);
+        EXPECT_EQ(mission->process_id(), fixed_needs[row - 1]) << "mission " << row;
     }
     EXPECT_EQ(FailedChecks(), 0u);
 }
