@@ -5,9 +5,10 @@
 //   make-placeholders LIST OUTPUT_DIR
 //
 // Each line of LIST: PATH WIDTH HEIGHT KIND LABEL... ('#' starts a comment). PATH is relative to
-// OUTPUT_DIR; KIND is one of pet, tool, dirt, good, button, panel, background. A PATH of the form
-// SHEET.plist:FRAME.png makes the image a frame of that sprite sheet: the sheet's frames are packed in
-// rows into SHEET.png beside it, and SHEET.plist lists them.
+// OUTPUT_DIR; KIND is one of pet, tool, dirt, good, button, panel, background, and KIND/RRGGBB draws
+// that kind's shape in another fill. A PATH of the form SHEET.plist:FRAME.png makes the image a frame
+// of that sprite sheet: the sheet's frames are packed in rows into SHEET.png beside it, and
+// SHEET.plist lists them.
 #include <png.h>
 
 #include <cctype>
@@ -196,6 +197,21 @@ const Kind *kindNamed(const std::string &name) {
     return nullptr;
 }
 
+// KIND, or KIND/RRGGBB for the kind's shape in another fill, where pictures of one kind must look apart.
+bool readKind(const std::string &text, Kind *out) {
+    const size_t slash = text.find('/');
+    const Kind *kind = kindNamed(text.substr(0, slash));
+    if (!kind) return false;
+    *out = *kind;
+    if (slash == std::string::npos) return true;
+    const std::string hex = text.substr(slash + 1);
+    if (hex.size() != 6 || hex.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) return false;
+    const unsigned long rgb = std::stoul(hex, nullptr, 16);
+    out->fill = Rgba{static_cast<unsigned char>(rgb >> 16), static_cast<unsigned char>((rgb >> 8) & 255),
+                     static_cast<unsigned char>(rgb & 255), kind->fill.a};
+    return true;
+}
+
 bool endsWith(const std::string &text, const std::string &end) {
     return text.size() > end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
@@ -283,7 +299,8 @@ int main(int argc, char **argv) {
         std::getline(words, label);
         label.erase(0, label.find_first_not_of(" \t"));
         label.erase(label.find_last_not_of(" \t\r") + 1);
-        const Kind *kind = kindNamed(kind_name);
+        Kind kind{};
+        const bool kind_ok = readKind(kind_name, &kind);
         const size_t colon = path.find(':');
         const std::string sheet = colon == std::string::npos ? "" : path.substr(0, colon);
         const std::string frame = colon == std::string::npos ? "" : path.substr(colon + 1);
@@ -292,15 +309,15 @@ int main(int argc, char **argv) {
                                  : isSafePath(sheet) && endsWith(sheet, ".plist") &&
                                        endsWith(frame, ".png") &&
                                        frame.find_first_of("\"\\/") == std::string::npos;
-        if (!path_ok || width <= 0 || height <= 0 || width > 4096 || height > 4096 || !kind) {
+        if (!path_ok || width <= 0 || height <= 0 || width > 4096 || height > 4096 || !kind_ok) {
             std::fprintf(stderr,
                          "%s:%d: expected PATH.png WIDTH HEIGHT KIND LABEL (kinds: pet, tool, dirt, good, "
-                         "button, panel, background)\n",
+                         "button, panel, background; KIND/RRGGBB for another fill)\n",
                          argv[1], line_number);
             return 1;
         }
         Picture picture(width, height);
-        picture.drawShape(*kind);
+        picture.drawShape(kind);
         picture.drawLabel(label);
         if (!sheet.empty()) {
             sheets[sheet].push_back(Frame{frame, picture});

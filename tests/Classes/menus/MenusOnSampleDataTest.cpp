@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -21,6 +22,9 @@
 #include "Implementary/Screen/ViewManager.h"
 #include "Shared/Tools/Fsm.h"
 #include "Shared/Tools/PlatformInterface.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonAttachment.h"
+#include "engine/anim/SkeletonSlot.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/TextBMFont.h"
@@ -159,6 +163,37 @@ TEST_F(MenusOnSampleDataTest, AGiftVideoThatEndsAfterThePetSelectionWentIsDroppe
     harness_.advance(1.0);
     EXPECT_EQ(FailedChecks(), checks) << "the gift's callback did nothing";
     EXPECT_EQ(Screen(), 3);
+    g_GiftBoxShowState = 1;
+}
+
+// After the gift video the board holds four gifts, each skin showing a picture of its own.
+TEST_F(MenusOnSampleDataTest, TheGiftBoardShowsFourDifferentGifts) {
+    ToSelection();
+    harness_.host().setAnswer("canPlayVideo", "()Z", engine::HostValue::ofBool(true));
+    harness_.tap(WorldOf("Panel_liwuhe"));
+    harness_.advance(0.5);
+    ASSERT_TRUE(PressMsgBoxButton(harness_, "Image_unlock_video"));
+    harness_.advance(1.0);
+    PlatformInterface::WatchVideoComplete();
+    harness_.advance(2.0);
+    ASSERT_NE(harness_.find("Panel_board"), nullptr);
+    EXPECT_TRUE(harness_.find("Panel_board")->isVisible());
+    std::set<std::string> pictures;
+    for (int k = 1; k <= 4; ++k) {
+        SCOPED_TRACE(k);
+        engine::Node *node = harness_.find("Panel_board/Node_" + std::to_string(k));
+        ASSERT_NE(node, nullptr);
+        engine::SkeletonAnimation *gift = nullptr;
+        for (engine::Node *child : node->getChildren())
+            if (!gift) gift = dynamic_cast<engine::SkeletonAnimation *>(child);
+        ASSERT_NE(gift, nullptr);
+        EXPECT_TRUE(gift->isVisible());
+        engine::SkeletonSlot *box = gift->findSlot("box");
+        ASSERT_TRUE(box && box->getAttachment());
+        pictures.insert(box->getAttachment()->getPath());
+    }
+    EXPECT_EQ(pictures.size(), 4u);
+    EXPECT_EQ(FailedChecks(), 0u);
     g_GiftBoxShowState = 1;
 }
 
