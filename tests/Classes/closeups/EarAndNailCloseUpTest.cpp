@@ -1,6 +1,9 @@
 // The ear close-up (insect, hair, dirt, in that order) and the nail close-up (two paw views, their
-// timed switch and close, the lock the switch holds and closes from outside).
+// timed switch and close, the need the last cut meets, the lock the switch holds and closes from
+// outside).
 #include "Implementary/Data/Dynamic/EconomyList.h"
+#include "Implementary/Data/Dynamic/UserInfo.h"
+#include "Implementary/GameObject/Mission/NeedsCollection.h"
 #include "Implementary/GameObject/EGameFsmState.h"
 #include "Implementary/GameObject/Economy/EconomyManager.h"
 #include "Implementary/GameObject/Prop/GameLivelyProp.h"
@@ -167,6 +170,26 @@ TEST_F(NailCloseUpTest, TwoViewsTimedAndTheirLock) {
         EXPECT_FALSE(Find("Panel_jianzhijia")->isVisible()) << "closed 2.5 s after the last cut";
         EXPECT_FALSE(Locked());
     }
+}
+
+TEST_F(NailCloseUpTest, TheLastCutMeetsANeedForTheClipper) {
+    auto *clipper = RuntimeInfo::SharedPropCollection()->game_prop_cast<GameLivelyProp>(kPropNailClippers);
+    ASSERT_NE(clipper, nullptr);
+    NeedsCollection *needs = RuntimeInfo::SharedNeedsCollection();
+    ASSERT_TRUE(ShowNeed(clipper->MissionOf(0)));
+    const int bar = UserInfo::SharedUserInfo()->GetEconomyList()->bar_progress();
+    menu_->EnterZhijiadaoSelect();
+    harness_.advance(1.0);
+    Cut(0, 6);
+    harness_.advance(3.0);
+    Cut(1, 6);
+    EXPECT_EQ(menu_->nails_left(), 0);
+    EXPECT_FALSE(needs->need_active());
+    EXPECT_EQ(needs->cur_need(), -1);
+    EXPECT_EQ(UserInfo::SharedUserInfo()->GetEconomyList()->bar_progress(), bar + 20);
+    harness_.advance(3.5);
+    EXPECT_EQ(UserInfo::SharedUserInfo()->GetEconomyList()->bar_progress(), bar + 20)
+        << "the clipper's own points went with the need";
 }
 
 TEST_F(NailCloseUpTest, TwoNailsUnderTheClipperGiveOneCut) {

@@ -1,8 +1,12 @@
 // The eye close-up: the tissue wipes both discharges, the overlays' coverage lets the drops in, a drop
-// on each eye in either order, the guide hand on what is left, and the last drop's report and close.
+// on each eye in either order, the guide hand on what is left, and the last drop's report, the need it
+// meets and the close.
 #include <vector>
 
+#include "Implementary/Data/Dynamic/EconomyList.h"
 #include "Implementary/Data/Dynamic/PropInfo.h"
+#include "Implementary/Data/Dynamic/UserInfo.h"
+#include "Implementary/GameObject/Mission/NeedsCollection.h"
 #include "Implementary/GameObject/Prop/GameLivelyProp.h"
 #include "Implementary/GameObject/Prop/PropCollection.h"
 #include "engine/anim/Armature.h"
@@ -203,4 +207,41 @@ TEST_F(EyeCloseUpTest, EachOpeningKeepsOnlyItsOwnOverlays) {
     harness_.advance(1.0);
     Open();
     EXPECT_EQ(overlays(), 2u);
+}
+
+TEST_F(EyeCloseUpTest, TheLastDropMeetsANeedForTheDrops) {
+    GameLivelyProp *drops = EyeDrops();
+    ASSERT_NE(drops, nullptr);
+    NeedsCollection *needs = RuntimeInfo::SharedNeedsCollection();
+    EconomyList *economy = UserInfo::SharedUserInfo()->GetEconomyList();
+    const int drops_need = drops->MissionOf(0);
+    const int comb_need = RuntimeInfo::SharedPropCollection()->game_prop(kPropComb)->MissionOf(0);
+    struct Case {
+        int need;
+        bool met;
+        int points_at_once;
+        int points_later;  // the drops' own, 3 s after the last drop
+    };
+    // Another need stays and the drops earn their own 10 points; the drops' need takes its 20 points at
+    // once, and the drops' own are spent with it.
+    for (const Case &c : {Case{comb_need, false, 0, 10}, Case{drops_need, true, 20, 0}}) {
+        SCOPED_TRACE(c.need);
+        if (drops->complete_node()) drops->complete_node()->setVisible(false);
+        ASSERT_TRUE(ShowNeed(c.need));
+        const int bar = economy->bar_progress();
+        Open();
+        WipedAndReleased();
+        DropOn(1);
+        DropOn(2);
+        EXPECT_EQ(needs->need_active(), !c.met);
+        EXPECT_EQ(needs->cur_need(), c.met ? -1 : c.need);
+        EXPECT_EQ(economy->bar_progress(), bar + c.points_at_once);
+        harness_.advance(2.5);
+        EXPECT_EQ(economy->bar_progress(), bar + c.points_at_once + c.points_later);
+        harness_.advance(2.0);
+        EXPECT_FALSE(Find("Panel_yanyaoshui")->isVisible());
+        if (c.met) {
+            EXPECT_TRUE(needs->need_active()) << "the next need 5 s after the met one";
+        }
+    }
 }

@@ -15,6 +15,7 @@
 #include "Implementary/Data/ConfigManager.h"
 #include "Implementary/Data/Dynamic/UserInfo.h"
 #include "Implementary/Data/Static/AudioTbl.h"
+#include "Implementary/GameObject/Mission/NeedsCollection.h"
 #include "Implementary/GameObject/Role/GameRole.h"
 #include "Implementary/GameObject/Role/RoleCollection.h"
 #include "Implementary/GameObject/RuntimeInfo.h"
@@ -115,6 +116,16 @@ protected:
             screen_->game_layer() ? screen_->game_layer()->addChild(view->ui(), view->zorder())
                                   : screen_->addChild(view->ui(), view->zorder());
         return view;
+    }
+
+    // The pet's need redrawn until it is the mission; answers whether it came.
+    bool ShowNeed(int mission) {
+        NeedsCollection *needs = RuntimeInfo::SharedNeedsCollection();
+        for (int draw = 0; draw < 500 && needs->cur_need() != mission; ++draw) {
+            needs->NeedEnd();
+            needs->NeedStart();
+        }
+        return needs->cur_need() == mission && needs->need_active();
     }
 
     // The next lrand48 answers.

@@ -216,19 +216,25 @@ void GameMenu::ReportCloseUpDone(int prop_type, bool open_next) {
         return;
     }
     tool->setPropCompleteEnable(true);
-    if (!open_next) return;
-    const int order = tool->use_order();
-    tool->setNextItemOpen(order + 1);
-    // The tool whose type is that number is the next to use.
-    GameProp *next =
-        order >= 0 && order < kPropTypeCount ? props->game_prop(static_cast<EGamePropType>(order)) : nullptr;
-    engine::Armature *armature = next && next->prop_info() ? next->prop_info()->armature() : nullptr;
-    if (!armature) {
-        GAME_CHECK_FAILED();
-        return;
+    if (open_next) {
+        const int order = tool->use_order();
+        tool->setNextItemOpen(order + 1);
+        // The tool whose type is that number is the next to use.
+        GameProp *next = order >= 0 && order < kPropTypeCount
+                             ? props->game_prop(static_cast<EGamePropType>(order))
+                             : nullptr;
+        engine::Armature *armature = next && next->prop_info() ? next->prop_info()->armature() : nullptr;
+        if (armature) {
+            armature->setOpacity(255);
+            armature->setColor(engine::Color3B(255, 255, 255));
+        } else {
+            GAME_CHECK_FAILED();
+        }
     }
-    armature->setOpacity(255);
-    armature->setColor(engine::Color3B(255, 255, 255));
+    // The close-up is how this tool is used, and the tool's press never reached the needs: its end
+    // meets a need for the tool. Last, since a need's points may fill the bar and close every panel.
+    RuntimeInfo::SharedNeedsCollection()->NeedItemEnd(
+        static_cast<EGameMissionType>(tool->MissionOf(0)), [] { return true; }, true);
 }
 
 bool GameMenu::checkIsDirtyClean() {
