@@ -1,6 +1,7 @@
 // The whole game launched on the shipped sample data: the pet chosen on the home page arrives in the
 // play room and shows a need; in the shower room the player picks up the need's tool, which ends the
-// need, combs every target of the tool clear, and its points reach the bar; the next need follows.
+// need, combs every target of the tool clear, and its points reach the bar; the next need follows. A tap
+// on the bubble of an outfit need walks the player to that outfit in the wardrobe.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +11,7 @@
 #include "Implementary/Data/ConfigManager.h"
 #include "Implementary/Data/Dynamic/EconomyList.h"
 #include "Implementary/Data/Dynamic/UserInfo.h"
+#include "Implementary/Data/Static/StaticDressupProp.h"
 #include "Implementary/Data/Static/StaticProp.h"
 #include "Implementary/GameObject/EGameFsmState.h"
 #include "Implementary/GameObject/EGameObjectType.h"
@@ -21,7 +23,9 @@
 #include "Implementary/GameObject/RuntimeInfo.h"
 #include "Implementary/Screen/Menu/FrameMenuView.h"
 #include "Implementary/Screen/Play/Game/GameContent.h"
+#include "Implementary/Screen/Play/Game/GameMenu.h"
 #include "Implementary/Screen/ViewManager.h"
+#include "engine/ui/ListView.h"
 #include "support/SampleLaunchFixture.h"
 
 namespace {
@@ -113,6 +117,51 @@ TEST_F(NeedOnSampleDataTest, OnTheSampleDataTheNeedsToolIsPickedUpAndPlayedToIts
     EXPECT_TRUE(stage->tips_node()->isVisible());
     harness_.advance(25.0);
     EXPECT_FALSE(needs->need_active()) << "nobody meets it: it times out";
+}
+
+TEST_F(NeedOnSampleDataTest, TheBubbleOfAnOutfitNeedOpensItsCategoryAndRocksTheOutfit) {
+    ASSERT_TRUE(LaunchSampleData()) << ConfigManager::SharedConfigManager()->failure();
+    ASSERT_TRUE(PlayFromHome());
+    ASSERT_TRUE(StepUntil(
+        1.0, []() { return RuntimeInfo::SharedRuntimeInfo()->game_state() == kGameStateInteractive; }));
+    harness_.advance(2.0);
+    NeedsCollection *needs = RuntimeInfo::SharedNeedsCollection();
+    GameContent *stage = ViewManager::SharedLayoutManager()->logic_cast<GameContent>(GameContent::kViewId);
+    GameMenu *menu = ViewManager::SharedLayoutManager()->logic_cast<GameMenu>(GameMenu::kViewId);
+    ASSERT_TRUE(stage && menu);
+    struct Case {
+        int need;
+        EGamePropType category;
+        int outfit;     // its cell's tag in the category's list
+        double rocks;  // seconds from the tap to the outfit's rock
+    };
+    // The tap lands when the icon's press animation ends. Suits 2 from the toy room: the walk to the
+    // wardrobe, the category list pressed down first; then trousers 2 in the wardrobe (no press).
+    for (const Case &c : {Case{49, kPropCloth5, 1, 3.3}, Case{33, kPropCloth2, 1, 1.8}}) {
+        SCOPED_TRACE(c.need);
+        for (int draw = 0; draw < 500 && needs->cur_need() != c.need; ++draw) {
+            needs->NeedEnd();
+            needs->NeedStart();
+        }
+        ASSERT_EQ(needs->cur_need(), c.need);
+        harness_.advance(0.5);
+        ASSERT_TRUE(stage->tips_node()->isVisible());
+        harness_.tap(stage->need_icon()->convertToWorldSpaceAR(engine::Vec2::ZERO));
+        harness_.advance(c.rocks);
+        EXPECT_EQ(RuntimeInfo::SharedRuntimeInfo()->GetCurPlayRoom(), kRoomDressup);
+        engine::ui::ListView *outfits = menu->sub_menu_list();
+        ASSERT_NE(outfits, nullptr);
+        EXPECT_TRUE(outfits->isVisible());
+        GameProp *category = RuntimeInfo::SharedPropCollection()->game_prop(c.category);
+        EXPECT_EQ(outfits->getChildrenCount(), category->static_dressup_prop()->shop_item_ids().size() +
+                                                   (category->static_prop()->ExistEventId(303) ? 1 : 0))
+            << "the needed outfit's category is open";
+        engine::Node *cell = outfits->getChildByTag(c.outfit);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_GT(cell->getNumberOfRunningActions(), 0u) << "the outfit rocks";
+        EXPECT_EQ(needs->cur_need(), c.need) << "the help meets nothing by itself";
+        harness_.advance(2.0);
+    }
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "Implementary/GameObject/Mission/NeedsCollection.h"
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
 #include "Implementary/Data/Dynamic/UserInfo.h"
+#include "Implementary/Data/Static/StaticDressupProp.h"
 #include "Implementary/Data/Static/StaticMission.h"
 #include "Implementary/Data/Static/StaticProp.h"
 #include "Implementary/Data/Static/StaticPropTbl.h"
@@ -39,6 +41,7 @@ const int kProcessNever = 8;
 
 // Shop object kinds and prop kinds.
 const int kObjectProp = 3;
+const int kObjectMonster = 4;
 const int kObjectGood = 5;
 const int kSubTypeLively = 1;
 const int kSubTypeCells = 2;
@@ -108,6 +111,18 @@ void PressLater(float delay, void (GameMenu::*press)()) {
 GameProp *PropOfType(int type) {
     return dynamic_cast<GameProp *>(
         RuntimeInfo::SharedPropCollection()->game_prop(static_cast<EGamePropType>(type)));
+}
+
+// The wardrobe category whose outfits include the shop item, or -1.
+int CategoryOfOutfit(int shop_item) {
+    for (int type = kPropCloth0; type <= kPropCloth5; ++type) {
+        GameProp *prop = PropOfType(type);
+        const StaticDressupProp *row = prop ? prop->static_dressup_prop() : nullptr;
+        if (!row) continue;
+        const std::vector<int> &items = row->shop_item_ids();
+        if (std::find(items.begin(), items.end(), shop_item) != items.end()) return type;
+    }
+    return -1;
 }
 
 size_t UniformIndex(size_t count) {
@@ -367,6 +382,15 @@ void NeedsCollection::AutoNeedHelper() {
                 HelpWithProp(shop->object_id() - 1);
             } else if (shop->object_type() == kObjectGood) {
                 HelpWithGood(shop->object_id() - 1);
+            } else if (shop->object_type() == kObjectMonster) {
+                // An outfit is sold as the piece its monster shows: the help opens the category that
+                // holds it, whose walk-through finds the outfit by the row's ObjectIndex.
+                const int category = CategoryOfOutfit(row->GetParm(0));
+                if (category >= 0) {
+                    HelpWithProp(category);
+                } else {
+                    GAME_CHECK_FAILED();
+                }
             }
             break;
         }
