@@ -22,7 +22,9 @@ struct ActionManager::Entry {
 };
 
 ActionManager::ActionManager() {
-    // Room for a busy frame's finished actions, so steady frames do not grow it.
+    // Room for a busy scene's actions and a busy frame's finished ones, so that play frames seldom
+    // grow either.
+    order_.reserve(256);
     releases_.reserve(256);
 }
 
