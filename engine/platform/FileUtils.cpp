@@ -101,43 +101,24 @@ bool makeDirectories(const std::string &absolute) {
     return entryExists(partial.empty() ? "/" : partial, true);
 }
 
-// Whether the candidate is what a lookup wants. With `opened`, a file is found by opening it, and the
-// descriptor of a regular file is handed back: a read then needs no separate look-up. One that exists
-// but does not open is still the answer, as a look-up without opening would have found it.
-bool candidateFits(const std::string &path, bool want_directory, int *opened) {
-    if (!opened) return entryExists(path, want_directory);
-    // Not blocking, so a pipe by that name is passed over instead of waited on.
-    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (file < 0) return errno != ENOENT && errno != ENOTDIR && entryExists(path, false);
-    struct stat info;
-    if (fstat(file, &info) == 0 && S_ISREG(info.st_mode)) {
-        *opened = file;
-        return true;
-    }
-    close(file);
-    return false;
-}
-
-// Reads the open file to its end and closes it; `out` is left empty when a read fails.
-bool readWhole(int file, std::string *out) {
-    // Sized once from the file's length, so a large table is not copied as it grows; read on to the
-    // end all the same, for a file that grew meanwhile.
-    struct stat info;
-    size_t filled = out->size();
-    if (fstat(file, &info) == 0 && info.st_size > 0) out->resize(filled + static_cast<size_t>(info.st_size));
-    char more[65536];
+// Reads the open file of the given length to its end and closes it; `out` is left empty when a read
+// fails. One byte more than the length is asked for: a shorter answer is the end of the file, so no
+// read is spent on finding it, and a file that grew meanwhile is read on.
+bool readWhole(int file, size_t size, std::string *out) {
+    out->resize(size + 1);
+    size_t filled = 0;
     bool ok = true;
     while (true) {
-        const bool sized = filled < out->size();
-        char *target = sized ? &(*out)[filled] : more;
-        const ssize_t got = read(file, target, sized ? out->size() - filled : sizeof more);
+        if (filled == out->size()) out->resize(filled + 65536);
+        const size_t wanted = out->size() - filled;
+        const ssize_t got = read(file, &(*out)[filled], wanted);
         if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) {
-            ok = got == 0;
+        if (got < 0) {
+            ok = false;
             break;
         }
-        if (!sized) out->append(more, static_cast<size_t>(got));
         filled += static_cast<size_t>(got);
+        if (static_cast<size_t>(got) < wanted) break;
     }
     close(file);
     out->resize(ok ? filled : 0);
@@ -185,7 +166,25 @@ void FileUtils::setSearchPaths(const std::vector<std::string> &paths) {
     search_paths_ = paths;
 }
 
-std::string FileUtils::resolve(const std::string &name, bool want_directory, int *opened) const {
+// Whether the candidate is what a lookup wants. With `opened`, a file is found by opening it, and a
+// regular file is handed back open with its length: a read then needs no separate look-up. One that
+// exists but does not open is still the answer, as a look-up without opening would have found it.
+bool FileUtils::candidateFits(const std::string &path, bool want_directory, OpenedFile *opened) {
+    if (!opened) return entryExists(path, want_directory);
+    // Not blocking, so a pipe by that name is passed over instead of waited on.
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (file < 0) return errno != ENOENT && errno != ENOTDIR && entryExists(path, false);
+    struct stat info;
+    if (fstat(file, &info) == 0 && S_ISREG(info.st_mode)) {
+        opened->descriptor = file;
+        opened->size = static_cast<size_t>(info.st_size);
+        return true;
+    }
+    close(file);
+    return false;
+}
+
+std::string FileUtils::resolve(const std::string &name, bool want_directory, OpenedFile *opened) const {
     if (name.empty()) return std::string();
     if (hasNul(name) || hasParentSegment(name)) {
         Log::error(kTag, "refused the path '%s': it may not leave the resource folder", name.c_str());
@@ -227,9 +226,9 @@ bool FileUtils::isDirectoryExist(const std::string &name) const {
 
 std::string FileUtils::getStringFromFile(const std::string &name) const {
     std::string text;
-    int file = -1;
+    OpenedFile file;
     resolve(name, false, &file);
-    if (file >= 0) readWhole(file, &text);
+    if (file.descriptor >= 0) readWhole(file.descriptor, file.size, &text);
     return text;
 }
 

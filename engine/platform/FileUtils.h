@@ -53,9 +53,15 @@ public:
 private:
     FileUtils();
 
+    // A file found by opening it: its descriptor (-1 when it exists but does not open) and length.
+    struct OpenedFile {
+        int descriptor = -1;
+        size_t size = 0;
+    };
     // The absolute path for a data-given name, or "" when refused (logged once) or not found. With
-    // `opened`, the file found is also left open there for reading (-1 when it does not open).
-    std::string resolve(const std::string &name, bool want_directory, int *opened = nullptr) const;
+    // `opened`, the file found is also left open there for reading.
+    std::string resolve(const std::string &name, bool want_directory, OpenedFile *opened = nullptr) const;
+    static bool candidateFits(const std::string &path, bool want_directory, OpenedFile *opened);
     // Where a write or removal goes, or "" when the name is refused (logged once).
     std::string writeTarget(const std::string &path) const;
     bool writeBytes(const void *bytes, size_t size, const std::string &path) const;
