@@ -216,6 +216,9 @@ TEST_F(TablesTest, ClearEmptiesTheTablesButKeepsTheConfiguration) {
     manager()->Clear();
     EXPECT_EQ(records()->record(1), nullptr);
     EXPECT_TRUE(records()->records().empty());
+    // The parsed file goes too: nothing of the load is held on.
+    EXPECT_TRUE(records()->document().IsNull());
+    EXPECT_EQ(const_cast<rapidjson::Document &>(records()->document()).GetAllocator().Capacity(), 0u);
     EXPECT_EQ(ConfigTbl::SharedConfigTbl()->path(16), FixtureFiles::TableFile(16));
 }
 

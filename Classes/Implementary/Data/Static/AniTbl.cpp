@@ -34,5 +34,6 @@ void AniTbl::RemoveAllAniFiles() const {
 }
 
 void AniTbl::Clear() {
+    ClearDocument();
     ClearRows(anis_);
 }

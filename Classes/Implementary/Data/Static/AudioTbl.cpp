@@ -26,5 +26,6 @@ Audio *AudioTbl::audio(int id) const {
 }
 
 void AudioTbl::Clear() {
+    ClearDocument();
     ClearRows(audios_);
 }

@@ -24,5 +24,6 @@ const std::string &ConfigTbl::path(int id) const {
 }
 
 void ConfigTbl::Clear() {
+    ClearDocument();
     for (std::string &entry : paths_) entry.clear();
 }

@@ -30,5 +30,6 @@ int FramesEventTbl::frame_event_id(const std::string &name) const {
 }
 
 void FramesEventTbl::Clear() {
+    ClearDocument();
     ClearRows(frames_events_);
 }

@@ -27,5 +27,6 @@ GameRandom *GameRandomTbl::game_random(int id) const {
 }
 
 void GameRandomTbl::Clear() {
+    ClearDocument();
     ClearRows(game_random_tbl_);
 }

@@ -29,5 +29,6 @@ std::string GameStringTbl::str(int id) const {
 }
 
 void GameStringTbl::Clear() {
+    ClearDocument();
     ClearRows(game_strings_);
 }

@@ -24,5 +24,6 @@ LoadRes *LoadResTbl::load_res(int id) const {
 }
 
 void LoadResTbl::Clear() {
+    ClearDocument();
     ClearRows(load_res_tbl_);
 }

@@ -26,5 +26,6 @@ Particle *ParticleTbl::particle(int id) const {
 }
 
 void ParticleTbl::Clear() {
+    ClearDocument();
     ClearRows(particles_);
 }

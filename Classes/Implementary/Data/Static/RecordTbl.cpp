@@ -24,5 +24,6 @@ Record *RecordTbl::record(int id) const {
 }
 
 void RecordTbl::Clear() {
+    ClearDocument();
     ClearRows(records_);
 }

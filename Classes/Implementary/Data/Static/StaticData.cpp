@@ -25,11 +25,15 @@ bool StaticData::ParseJson(const std::string &path) {
     if (text_.empty()) return Fail(path, "is missing or empty");
     std::string error;
     if (!engine::json::parseInPlace(text_, &document_, &error)) {
-        rapidjson::Document().Swap(document_);
-        std::string().swap(text_);
+        ClearDocument();
         return Fail(path, "is not valid JSON (" + error + ")");
     }
     return true;
+}
+
+void StaticData::ClearDocument() {
+    rapidjson::Document().Swap(document_);
+    std::string().swap(text_);
 }
 
 bool StaticData::LoadRows(const std::string &path,

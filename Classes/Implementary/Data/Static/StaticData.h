@@ -48,6 +48,9 @@ protected:
     StaticData() = default;
     ~StaticData() override = default;
 
+    // Drops the parsed document and its text, as a table that never loaded has them.
+    void ClearDocument();
+
     // ParseJson, then hands each object element of the root array to read_row, in array order.
     // A root that is not an array is a failed load (one error line naming the file); an empty array
     // is a valid, empty table.

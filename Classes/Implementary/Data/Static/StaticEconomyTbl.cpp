@@ -37,5 +37,6 @@ StaticEconomy *StaticEconomyTbl::static_economy(int id) const {
 }
 
 void StaticEconomyTbl::Clear() {
+    ClearDocument();
     ClearRows(static_economy_tbl_);
 }

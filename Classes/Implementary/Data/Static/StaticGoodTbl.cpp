@@ -29,5 +29,6 @@ StaticGood *StaticGoodTbl::static_good(int id) const {
 }
 
 void StaticGoodTbl::Clear() {
+    ClearDocument();
     ClearRows(static_goods_);
 }

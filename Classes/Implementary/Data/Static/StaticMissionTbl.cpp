@@ -28,5 +28,6 @@ StaticMission *StaticMissionTbl::static_mission(int id) const {
 }
 
 void StaticMissionTbl::Clear() {
+    ClearDocument();
     ClearRows(static_mission_tbl_);
 }

@@ -28,5 +28,6 @@ StaticMonster *StaticMonsterTbl::static_monster(int id) const {
 }
 
 void StaticMonsterTbl::Clear() {
+    ClearDocument();
     ClearRows(static_monsters_);
 }

@@ -59,5 +59,6 @@ StaticPaintingColor *StaticPaintingColorTbl::static_painting(int id) const {
 }
 
 void StaticPaintingColorTbl::Clear() {
+    ClearDocument();
     ClearRows(static_painting_colors_);
 }

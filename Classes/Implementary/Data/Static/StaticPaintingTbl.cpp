@@ -25,5 +25,6 @@ StaticPainting *StaticPaintingTbl::static_painting(int id) const {
 }
 
 void StaticPaintingTbl::Clear() {
+    ClearDocument();
     ClearRows(static_paintings_);
 }

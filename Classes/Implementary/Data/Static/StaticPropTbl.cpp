@@ -81,6 +81,7 @@ StaticDressupProp *StaticPropTbl::static_dressup_prop(int id) const {
 }
 
 void StaticPropTbl::Clear() {
+    ClearDocument();
     ClearRows(static_props_);
     ClearRows(static_handler_props_);
     ClearRows(static_dressup_props_);

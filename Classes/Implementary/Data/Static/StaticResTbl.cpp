@@ -27,5 +27,6 @@ StaticRes *StaticResTbl::static_res(int id) const {
 }
 
 void StaticResTbl::Clear() {
+    ClearDocument();
     ClearRows(static_res_tbl_);
 }

@@ -29,5 +29,6 @@ StaticReward *StaticRewardTbl::static_reward(int id) const {
 }
 
 void StaticRewardTbl::Clear() {
+    ClearDocument();
     ClearRows(static_reward_tbl_);
 }

@@ -27,5 +27,6 @@ StaticRole *StaticRoleTbl::static_role(int id) const {
 }
 
 void StaticRoleTbl::Clear() {
+    ClearDocument();
     ClearRows(static_roles_);
 }

@@ -24,5 +24,6 @@ StaticRoom *StaticRoomTbl::static_room(int id) const {
 }
 
 void StaticRoomTbl::Clear() {
+    ClearDocument();
     ClearRows(static_rooms_);
 }

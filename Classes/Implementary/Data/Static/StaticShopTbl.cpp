@@ -62,5 +62,6 @@ bool StaticShopTbl::IsDrawingItem(int) const {
 }
 
 void StaticShopTbl::Clear() {
+    ClearDocument();
     ClearRows(static_shop_tbl_);
 }

@@ -38,5 +38,6 @@ StaticView *StaticViewTbl::GetStaticViewFromeEditId(int load_res_id) const {
 }
 
 void StaticViewTbl::Clear() {
+    ClearDocument();
     ClearRows(static_screen_tbl_);
 }
