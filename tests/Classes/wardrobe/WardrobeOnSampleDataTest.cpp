@@ -81,6 +81,56 @@ protected:
     engine::SkeletonAnimation *pet_ = nullptr;
 };
 
+// A list short enough not to scroll holds its cells whole, so a tap at the last cell's centre reaches
+// it; every cell is as narrow as the list.
+TEST_F(WardrobeOnSampleDataTest, ShortListsHoldTheirCellsWhole) {
+    BuildRoom();
+    engine::ui::ListView *list = menu_->sub_menu_list();
+    ASSERT_NE(list, nullptr);
+    int short_lists = 0;
+    for (int c = 0; c < 6; ++c) {
+        SCOPED_TRACE(c);
+        GameCellsProp *category = Category(c);
+        ASSERT_NE(category, nullptr);
+        engine::Node *button = category->node();
+        ASSERT_NE(button, nullptr);
+        harness_.tap(button->convertToWorldSpace(
+            engine::Vec2(button->getContentSize().width / 2, button->getContentSize().height / 2)));
+        harness_.advance(1.0);
+        list->getParent()->setPosition(kSubMenuOpen);
+        list->setVisible(true);
+        const std::vector<engine::ui::Widget *> &cells = list->getItems();
+        ASSERT_FALSE(cells.empty());
+        for (engine::ui::Widget *cell : cells)
+            EXPECT_LE(cell->getContentSize().width, GameCellsProp::kListWidth) << cell->getTag();
+        if (static_cast<int>(cells.size()) > GameCellsProp::kCellsWithoutScroll) continue;
+        ++short_lists;
+        const engine::Vec2 list_low = list->convertToWorldSpace(engine::Vec2::ZERO);
+        const engine::Vec2 list_high = list->convertToWorldSpace(
+            engine::Vec2(list->getContentSize().width, list->getContentSize().height));
+        for (engine::ui::Widget *cell : cells) {
+            const engine::Vec2 low = cell->convertToWorldSpace(engine::Vec2::ZERO);
+            const engine::Vec2 high = cell->convertToWorldSpace(
+                engine::Vec2(cell->getContentSize().width, cell->getContentSize().height));
+            EXPECT_GE(low.y, list_low.y) << cell->getTag();
+            EXPECT_LE(high.y, list_high.y) << cell->getTag();
+            EXPECT_GE(low.x, list_low.x) << cell->getTag();
+            EXPECT_LE(high.x, list_high.x) << cell->getTag();
+        }
+        // The first skin on, then the last cell, the take-off cell, tapped at its centre takes it off.
+        for (engine::ui::Widget *cell : {cells.front(), cells.back()}) {
+            harness_.tap(cell->convertToWorldSpace(
+                engine::Vec2(cell->getContentSize().width / 2, cell->getContentSize().height / 2)));
+            harness_.advance(1.0);
+            EXPECT_EQ(SpineTools::SharedSpineTools()->GetDisplaySkinName(pet_, kSlots[c]).empty(),
+                      cell == cells.back())
+                << cell->getTag();
+        }
+    }
+    EXPECT_GT(short_lists, 0) << "the suits fit without scrolling";
+    EXPECT_EQ(GameLines("GameObject/").size(), 0u);
+}
+
 TEST_F(WardrobeOnSampleDataTest, EachPieceDressesItsSlotAndTheRecordsComeBackAfterARelaunch) {
     BuildRoom();
     for (int c = 0; c < 6; ++c)
