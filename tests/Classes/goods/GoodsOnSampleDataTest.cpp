@@ -1,6 +1,6 @@
 // The shipped toy room: the tool menu built from its layout binds the six concrete goods, and each
-// answers a touch on its picture, the frame menu's gift box out above them: a free good is taken up,
-// a locked one offers its unlock.
+// answers a touch on its picture, the frame menu's gift box and gift button out above them: a free
+// good is taken up, a locked one offers its unlock.
 #include <gtest/gtest.h>
 
 #include "Implementary/Data/ConfigManager.h"
@@ -12,6 +12,7 @@
 #include "Implementary/Screen/ViewManager.h"
 #include "Shared/Tools/Fsm.h"
 #include "engine/core/Director.h"
+#include "engine/platform/HostValue.h"
 #include "engine/ui/Helper.h"
 #include "support/MsgBoxFixture.h"
 #include "support/SampleLaunchFixture.h"
@@ -39,6 +40,10 @@ TEST_F(GoodsOnSampleDataTest, EveryShippedGoodIsBoundAndAnswersATouch) {
     auto *frame_menu = views->logic_cast<FrameMenuView>(kViewFrameMenu);
     ASSERT_NE(frame_menu, nullptr);
     frame_menu->showBoxGiftBtns();
+    // The gift button shows while the host has an icon advertisement.
+    harness_.host().setAnswer("hasIconAD", "()Z", engine::HostValue::ofBool(true));
+    frame_menu->RefreshGift();
+    ASSERT_TRUE(frame_menu->gift_shown());
     GoodCollection *goods = RuntimeInfo::SharedGoodCollection();
     goods->GoodsGoReady();
     harness_.step();
