@@ -57,6 +57,15 @@ protected:
         select_ = Logic<GameSelectView>(kViewGameSelect);
         ASSERT_NE(select_, nullptr);
     }
+    // On the pet selection, the gift box pressed and its video accepted; the host now plays it.
+    void StartGiftVideo() {
+        ASSERT_NO_FATAL_FAILURE(ToSelection());
+        harness_.host().setAnswer("canPlayVideo", "()Z", engine::HostValue::ofBool(true));
+        harness_.tap(WorldOf("Panel_liwuhe"));
+        harness_.advance(0.5);
+        ASSERT_TRUE(PressMsgBoxButton(harness_, "Image_unlock_video"));
+        harness_.advance(1.0);
+    }
     std::string PriceTag() const {
         engine::Node *tag = harness_.find("Image_cost");
         auto *label =
@@ -147,12 +156,7 @@ TEST_F(MenusOnSampleDataTest, PetZeroGoesToItsPlayScreenWithTheStartingCoinsOnTh
 namespace {
 
 TEST_F(MenusOnSampleDataTest, AGiftVideoThatEndsAfterThePetSelectionWentIsDropped) {
-    ToSelection();
-    harness_.host().setAnswer("canPlayVideo", "()Z", engine::HostValue::ofBool(true));
-    harness_.tap(WorldOf("Panel_liwuhe"));
-    harness_.advance(0.5);
-    ASSERT_TRUE(PressMsgBoxButton(harness_, "Image_unlock_video"));
-    harness_.advance(1.0);
+    ASSERT_NO_FATAL_FAILURE(StartGiftVideo());
     // Back to the home page while the video plays: the selection is released with its screen.
     harness_.pressBack();
     harness_.advance(4.0);
@@ -168,12 +172,7 @@ TEST_F(MenusOnSampleDataTest, AGiftVideoThatEndsAfterThePetSelectionWentIsDroppe
 
 // After the gift video the board holds four gifts, each skin showing a picture of its own.
 TEST_F(MenusOnSampleDataTest, TheGiftBoardShowsFourDifferentGifts) {
-    ToSelection();
-    harness_.host().setAnswer("canPlayVideo", "()Z", engine::HostValue::ofBool(true));
-    harness_.tap(WorldOf("Panel_liwuhe"));
-    harness_.advance(0.5);
-    ASSERT_TRUE(PressMsgBoxButton(harness_, "Image_unlock_video"));
-    harness_.advance(1.0);
+    ASSERT_NO_FATAL_FAILURE(StartGiftVideo());
     PlatformInterface::WatchVideoComplete();
     harness_.advance(2.0);
     ASSERT_NE(harness_.find("Panel_board"), nullptr);

@@ -37,6 +37,14 @@ constexpr int kFramesPerTarget = 600;
 
 class NeedOnSampleDataTest : public SampleLaunchFixture {
 protected:
+    // Launched on the shipped data and in the pet's room, 2 s after it turned interactive.
+    void ToRoom() {
+        ASSERT_TRUE(LaunchSampleData()) << ConfigManager::SharedConfigManager()->failure();
+        ASSERT_TRUE(PlayFromHome());
+        ASSERT_TRUE(StepUntil(
+            1.0, []() { return RuntimeInfo::SharedRuntimeInfo()->game_state() == kGameStateInteractive; }));
+        harness_.advance(2.0);
+    }
     // One frame of rubbing: the finger goes round the point, keeping the tool's hit area on it.
     void MoveRound(const engine::Vec2 &middle, int frame) {
         const float angle = static_cast<float>(frame) * 3.14159265f / 60.0f;
@@ -50,11 +58,7 @@ protected:
 };
 
 TEST_F(NeedOnSampleDataTest, OnTheSampleDataTheNeedsToolIsPickedUpAndPlayedToItsEnd) {
-    ASSERT_TRUE(LaunchSampleData()) << ConfigManager::SharedConfigManager()->failure();
-    ASSERT_TRUE(PlayFromHome());
-    ASSERT_TRUE(StepUntil(
-        1.0, []() { return RuntimeInfo::SharedRuntimeInfo()->game_state() == kGameStateInteractive; }));
-    harness_.advance(2.0);
+    ASSERT_NO_FATAL_FAILURE(ToRoom());
     NeedsCollection *needs = RuntimeInfo::SharedNeedsCollection();
     EXPECT_TRUE(needs->need_active()) << "the first need after the arrival";
 
@@ -120,11 +124,7 @@ TEST_F(NeedOnSampleDataTest, OnTheSampleDataTheNeedsToolIsPickedUpAndPlayedToIts
 }
 
 TEST_F(NeedOnSampleDataTest, TheBubbleOfAnOutfitNeedOpensItsCategoryAndRocksTheOutfit) {
-    ASSERT_TRUE(LaunchSampleData()) << ConfigManager::SharedConfigManager()->failure();
-    ASSERT_TRUE(PlayFromHome());
-    ASSERT_TRUE(StepUntil(
-        1.0, []() { return RuntimeInfo::SharedRuntimeInfo()->game_state() == kGameStateInteractive; }));
-    harness_.advance(2.0);
+    ASSERT_NO_FATAL_FAILURE(ToRoom());
     NeedsCollection *needs = RuntimeInfo::SharedNeedsCollection();
     GameContent *stage = ViewManager::SharedLayoutManager()->logic_cast<GameContent>(GameContent::kViewId);
     GameMenu *menu = ViewManager::SharedLayoutManager()->logic_cast<GameMenu>(GameMenu::kViewId);
