@@ -10,6 +10,7 @@
 
 #include "Implementary/Data/ConfigManager.h"
 #include "Implementary/Data/Static/StaticRoomTbl.h"
+#include "engine/base/Json.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/testing/Harness.h"
 
@@ -131,15 +132,16 @@ private:
             table.file = row["File"].GetString();
             table.doc = std::make_shared<rapidjson::Document>();
             std::string content = engine::FileUtils::getInstance()->getStringFromFile(table.file);
-            table.doc->Parse(content.c_str());
-            if (table.doc->HasParseError() || !table.doc->IsArray()) {
+            // Parsed as the loaders parse it, so no nesting that loads can exhaust the stack here.
+            if (!engine::json::parse(content, table.doc.get()) || !table.doc->IsArray()) {
                 report("config", row["ID"].GetInt(), "File", "table file " + table.file + " does not load");
                 continue;
             }
             for (const Json &entry : table.doc->GetArray()) {
+                // Rows that are no object are passed over, as the loaders pass them over.
+                if (!entry.IsObject()) continue;
                 const char *key = entry.HasMember("ClassID") ? "ClassID" : "ID";
-                if (entry.IsObject() && entry.HasMember(key) && entry[key].IsInt())
-                    table.rows[entry[key].GetInt()] = &entry;
+                if (entry.HasMember(key) && entry[key].IsInt()) table.rows[entry[key].GetInt()] = &entry;
             }
             tables_[table.name] = table;
         }

@@ -110,4 +110,22 @@ TEST(DataCheck, ATableThatDoesNotLoadIsOneLine) {
               2);
 }
 
+// A table nested deeper than any stack holds, and one with rows that are no objects, load (the
+// loaders pass such rows over) and are checked the same way instead of crashing the check.
+TEST(DataCheck, DeeplyNestedTablesAndRowsThatAreNoObjectsAreChecked) {
+    const std::vector<std::string> clean = CheckData(PET_RESOURCES_PATH);
+    engine::TempFolder folder("pet-datacheck-");
+    const std::string root = folder.path() + "/Resources";
+    std::filesystem::copy(PET_RESOURCES_PATH, root, std::filesystem::copy_options::recursive);
+    writeFile(root + "/data/Particle.json", "[" + std::string(200000, '[') + std::string(200000, ']') + "]");
+    std::string records = readFile(root + "/data/Record.json");
+    ASSERT_EQ(records.rfind("[", 0), 0u);
+    writeFile(root + "/data/Record.json", "[1, \"row\", [2]," + records.substr(1));
+    const std::vector<std::string> broken = CheckData(root);
+    // The particle rows are gone, so only references to them can be new; the records are unchanged.
+    for (const std::string &line : added(clean, broken))
+        EXPECT_NE(line.find("no Particle row"), std::string::npos) << line;
+    for (const std::string &line : broken) EXPECT_EQ(line.find("does not load"), std::string::npos) << line;
+}
+
 }  // namespace
