@@ -262,3 +262,34 @@ TEST_F(NailCloseUpTest, APassDuringTheSwitchStaysLockedToItsEnd) {
     EXPECT_FALSE(Locked()) << "the pass's end unlocks";
     EXPECT_FALSE(View(1)->isVisible());
 }
+
+// No paw view shows a close button (nothing would answer the third one's); the way out before the last
+// cut is the toy room's tab, which closes the close-up from either second view.
+TEST_F(NailCloseUpTest, NoCloseButtonAndTheRoomTabLeavesFromEitherSecondView) {
+    engine::Node *tab = Find("Panel_menu/CheckBox_interactive");
+    ASSERT_NE(tab, nullptr);
+    // The room tabs, which the pet's arrival shows.
+    tab->getParent()->setVisible(true);
+    for (const int role_type : {0, 3}) {
+        SCOPED_TRACE(role_type);
+        ChooseRole(role_type);
+        RuntimeInfo::SharedRuntimeInfo()->EnterGameRoom(kRoomShower);
+        harness_.advance(2.0);
+        menu_->EnterZhijiadaoSelect();
+        harness_.advance(1.0);
+        Cut(0, 6);
+        harness_.advance(3.0);
+        const int second_view = role_type == 3 ? 2 : 1;
+        ASSERT_TRUE(View(second_view)->isVisible());
+        for (int view = 0; view < 3; ++view) {
+            engine::Node *close = View(view)->getChildByName("Image_close");
+            ASSERT_NE(close, nullptr);
+            EXPECT_FALSE(close->isVisible()) << view;
+        }
+        harness_.tap(Centre(tab));
+        harness_.advance(3.0);
+        EXPECT_FALSE(Find("Panel_jianzhijia")->isVisible());
+        EXPECT_FALSE(View(second_view)->isVisible());
+        EXPECT_FALSE(Locked());
+    }
+}
