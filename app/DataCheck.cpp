@@ -95,8 +95,7 @@ private:
     void readTables() {
         std::string text = engine::FileUtils::getInstance()->getStringFromFile(ConfigManager::kConfigPath);
         rapidjson::Document config;
-        config.Parse(text.c_str());
-        if (config.HasParseError() || !config.IsArray()) return;
+        if (!engine::json::parse(text, &config) || !config.IsArray()) return;
         // The configuration's ids of the tables, as the loaders use them.
         const std::map<int, std::string> ids = {{1, "Audio"},
                                                 {2, "StaticRes"},
@@ -162,12 +161,14 @@ private:
         return found == all.end() ? nullptr : found->second;
     }
 
+    // Look-ups that answer 0 and "" for a value of another type, so no damaged entry asserts.
     static int integer(const Json &row, const char *column) {
-        return row.HasMember(column) && row[column].IsInt() ? row[column].GetInt() : 0;
+        const Json *value = engine::json::member(row, column);
+        return value && value->IsInt() ? value->GetInt() : 0;
     }
 
     static std::string string(const Json &row, const char *column) {
-        return row.HasMember(column) && row[column].IsString() ? row[column].GetString() : "";
+        return engine::json::stringMember(row, column);
     }
 
     // The referenced id has a row in the target table.
@@ -198,11 +199,10 @@ private:
                 rapidjson::Document sheet;
                 std::string text =
                     engine::FileUtils::getInstance()->getStringFromFile(string(*entry.second, "File"));
-                sheet.Parse(text.c_str());
-                if (sheet.HasParseError() || !sheet.IsObject() || !sheet.HasMember("frames") ||
-                    !sheet["frames"].IsObject())
-                    continue;
-                for (auto it = sheet["frames"].MemberBegin(); it != sheet["frames"].MemberEnd(); ++it)
+                const Json *frames = engine::json::parse(text, &sheet) ? engine::json::objectMember(sheet, "frames")
+                                                                       : nullptr;
+                if (!frames) continue;
+                for (auto it = frames->MemberBegin(); it != frames->MemberEnd(); ++it)
                     frames_.insert(it->name.GetString());
             }
         }
@@ -215,27 +215,31 @@ private:
                (frame ? "no sprite frame " : "no file ") + (name.empty() ? "(empty)" : name));
     }
 
-    // Every image, file and frame a layout names, in any of its nodes.
-    void layout(const std::string &table, int id, const Json &node) {
-        if (node.IsArray()) {
-            for (const Json &child : node.GetArray()) layout(table, id, child);
-            return;
+    // Every image, file and frame a layout node and the nodes below it name. `depth` counts the nodes
+    // above, as the game's layout reader counts them; past its limit the reader leaves the deeper nodes
+    // out with one error, so the file is reported once and the walk stops there. False once stopped.
+    bool layout(const std::string &table, int id, const std::string &name, const Json &node, int depth) {
+        if (!node.IsObject()) return true;
+        if (depth >= engine::json::kMaxDepth) {
+            report(table, id, "File",
+                   "layout " + name + " nests nodes deeper than " + std::to_string(engine::json::kMaxDepth));
+            return false;
         }
-        if (!node.IsObject()) return;
-        const bool frames = node.HasMember("textureType") && node["textureType"].IsString() &&
-                            std::string(node["textureType"].GetString()) == "plist";
+        const bool frames = string(node, "textureType") == "plist";
         for (const char *key : {"texture", "normal", "pressed", "disabled", "backgroundImage"}) {
-            if (node.HasMember(key) && node[key].IsString() && node[key].GetStringLength() > 0)
-                image(table, id, "File", node[key].GetString(), frames);
+            const std::string image_name = string(node, key);
+            if (!image_name.empty()) image(table, id, "File", image_name, frames);
         }
         for (const char *key : {"file", "atlas", "font"}) {
-            if (node.HasMember(key) && node[key].IsString() && node[key].GetStringLength() > 0 &&
-                !fileExists(node[key].GetString()))
-                report(table, id, "File",
-                       std::string("no file ") + node[key].GetString() + " named in the layout");
+            const std::string file_name = string(node, key);
+            if (!file_name.empty() && !fileExists(file_name))
+                report(table, id, "File", "no file " + file_name + " named in the layout");
         }
-        for (auto it = node.MemberBegin(); it != node.MemberEnd(); ++it)
-            if (it->value.IsObject() || it->value.IsArray()) layout(table, id, it->value);
+        if (const Json *children = engine::json::arrayMember(node, "children")) {
+            for (const Json &child : children->GetArray())
+                if (!layout(table, id, name, child, depth + 1)) return false;
+        }
+        return true;
     }
 
     void checkViews() {
@@ -269,11 +273,13 @@ private:
             if (integer(res, "Type") == 3 && fileExists(name)) {
                 rapidjson::Document doc;
                 std::string text = engine::FileUtils::getInstance()->getStringFromFile(name);
-                doc.Parse(text.c_str());
-                if (doc.HasParseError())
+                const Json *root = nullptr;
+                if (!engine::json::parse(text, &doc) || !doc.IsObject())
                     report("LoadRes", entry.first, "File", "layout " + name + " does not parse");
+                else if (!(root = engine::json::objectMember(doc, "root")))
+                    report("LoadRes", entry.first, "File", "layout " + name + " has no root node");
                 else
-                    layout("LoadRes", entry.first, doc);
+                    layout("LoadRes", entry.first, name, *root, 0);
             }
         }
         for (const auto &entry : rows("StaticRes")) {
@@ -295,21 +301,25 @@ private:
         AnimationFile &parsed = animation_files_[path];
         rapidjson::Document doc;
         std::string text = engine::FileUtils::getInstance()->getStringFromFile(path);
-        doc.Parse(text.c_str());
-        if (doc.HasParseError() || !doc.IsObject()) return parsed;
-        parsed.loaded = true;
-        if (doc.HasMember("armatures") && doc["armatures"].IsArray()) {
-            for (const Json &armature : doc["armatures"].GetArray()) {
+        if (!engine::json::parse(text, &doc) || !doc.IsObject()) return parsed;
+        if (const Json *armatures = engine::json::arrayMember(doc, "armatures")) {
+            for (const Json &armature : armatures->GetArray()) {
+                // The armature loader refuses a file with an armature or movement that is no object.
+                if (!armature.IsObject()) return parsed = AnimationFile();
                 std::set<std::string> &movements = parsed.movements[string(armature, "name")];
-                if (!armature.HasMember("movements") || !armature["movements"].IsArray()) continue;
-                for (const Json &movement : armature["movements"].GetArray())
+                const Json *list = engine::json::arrayMember(armature, "movements");
+                if (!list) continue;
+                for (const Json &movement : list->GetArray()) {
+                    if (!movement.IsObject()) return parsed = AnimationFile();
                     movements.insert(string(movement, "name"));
+                }
             }
         }
-        if (doc.HasMember("animations") && doc["animations"].IsObject()) {
-            for (auto it = doc["animations"].MemberBegin(); it != doc["animations"].MemberEnd(); ++it)
+        if (const Json *animations = engine::json::objectMember(doc, "animations")) {
+            for (auto it = animations->MemberBegin(); it != animations->MemberEnd(); ++it)
                 parsed.animations.insert(it->name.GetString());
         }
+        parsed.loaded = true;
         return parsed;
     }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "DataCheck.h"
+#include "engine/base/Json.h"
 #include "engine/testing/TempFolder.h"
 
 namespace {
@@ -126,6 +127,75 @@ TEST(DataCheck, DeeplyNestedTablesAndRowsThatAreNoObjectsAreChecked) {
     for (const std::string &line : added(clean, broken))
         EXPECT_NE(line.find("no Particle row"), std::string::npos) << line;
     for (const std::string &line : broken) EXPECT_EQ(line.find("does not load"), std::string::npos) << line;
+}
+
+// Far past what a recursive parse or walk survives on a normal stack.
+std::string deepBrackets() {
+    return std::string(200000, '[') + std::string(200000, ']');
+}
+
+// A layout whose root has `depth` nodes above its leaf, each the only child of the one before.
+std::string nestedLayout(int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += R"({"type": "Node", "name": "n", "children": [)";
+    text += R"({"type": "Node", "name": "leaf"})";
+    for (int i = 0; i < depth; ++i) text += "]}";
+    return R"({"format": "layout", "root": )" + text + "}";
+}
+
+// Damaged files are reported as the game's loaders refuse them, one line each, and never crash the
+// check: deep nesting anywhere, layouts past the reader's node depth, entries of the wrong type.
+TEST(DataCheck, DamagedFilesAreOneLineEachAndNeverCrashTheCheck) {
+    const std::vector<std::string> clean = CheckData(PET_RESOURCES_PATH);
+    struct Case {
+        const char *what;
+        const char *file;  // under the resource folder
+        std::string content;
+        std::vector<std::string> expected;  // the new lines, sorted
+    };
+    const std::string room_armature = R"({"format": "armature", "armatures": )";
+    const Case cases[] = {
+        {"a layout nested deep", "ui/LogoView.json", R"({"format": "layout", "root": )" + deepBrackets() + "}",
+         {"LoadRes row 1 column File: layout LogoView.json has no root node"}},
+        {"a layout of nodes just within the depth limit", "ui/LogoView.json",
+         nestedLayout(engine::json::kMaxDepth - 1), {}},
+        {"a layout of nodes past the depth limit", "ui/LogoView.json", nestedLayout(engine::json::kMaxDepth),
+         {"LoadRes row 1 column File: layout LogoView.json nests nodes deeper than 256"}},
+        {"an armature file nested deep", "ani/room.json", room_armature + deepBrackets() + "}",
+         {"Ani row 101 column AniFilePath: ani/room.json does not parse",
+          "Ani row 107 column AniFilePath: ani/room.json does not parse",
+          "LoadRes row 33 column File: ani/room.json does not parse"}},
+        {"an armature that is no object", "ani/room.json", room_armature + "[1]}",
+         {"Ani row 101 column AniFilePath: ani/room.json does not parse",
+          "Ani row 107 column AniFilePath: ani/room.json does not parse",
+          "LoadRes row 33 column File: ani/room.json does not parse"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::TempFolder folder("pet-datacheck-");
+        const std::string root = folder.path() + "/Resources";
+        std::filesystem::copy(PET_RESOURCES_PATH, root, std::filesystem::copy_options::recursive);
+        writeFile(root + "/" + c.file, c.content);
+        EXPECT_EQ(added(clean, CheckData(root)), c.expected);
+    }
+}
+
+// Deep nesting inside the configuration and a sprite sheet, in entries the loaders pass over.
+TEST(DataCheck, DeepEntriesTheLoadersPassOverChangeNothing) {
+    const std::vector<std::string> clean = CheckData(PET_RESOURCES_PATH);
+    for (const char *file : {"data/config.json", "ui/common.plist"}) {
+        SCOPED_TRACE(file);
+        engine::TempFolder folder("pet-datacheck-");
+        const std::string root = folder.path() + "/Resources";
+        std::filesystem::copy(PET_RESOURCES_PATH, root, std::filesystem::copy_options::recursive);
+        std::string text = readFile(root + "/" + file);
+        const size_t open = text.find_first_of("[{");
+        ASSERT_NE(open, std::string::npos);
+        // An extra first element or member holding the deep part.
+        text.insert(open + 1, text[open] == '[' ? deepBrackets() + "," : "\"deep\": " + deepBrackets() + ",");
+        writeFile(root + "/" + file, text);
+        EXPECT_EQ(CheckData(root), clean);
+    }
 }
 
 }  // namespace
