@@ -362,6 +362,9 @@ private:
     static int CurrentRoleId();
     // The care tool reports its close-up done, and the next one by use order is marked.
     static void ReportCloseUpDone(int prop_type, bool open_next);
+    // A close-up's board squashes away; once it is gone, the tidy-up, the panel hides, then the callback.
+    void SquashPanelAway(engine::Node *board, engine::Node *panel, const std::function<void()> &tidy,
+                         const std::function<void()> &callback);
     void RemoveEyeLayers();
     engine::Node *MakeEyeLayer(engine::ui::ImageView *target);
     bool IsLayerClean(engine::Node *layer);

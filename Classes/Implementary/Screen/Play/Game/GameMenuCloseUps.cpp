@@ -370,14 +370,24 @@ void GameMenu::ExitYanyaoshuiSelect(const std::function<void()> &callback) {
     if (!yanyaoshui_panel_ || !yanyaoshui_panel_->isVisible()) return;
     Actions()->NodeCuteDisAppear(yanyaoshui_close_, nullptr, 0.0f, true, false);
     PlaySound(kAudioClose);
-    Actions()->NodeCuteDisAppear(
-        yanyaoshui_bg_,
-        [this, callback]() {
+    SquashPanelAway(
+        yanyaoshui_bg_, yanyaoshui_panel_,
+        [this]() {
             SetShown(yanshi_[0], false);
             SetShown(yanshi_[1], false);
             SetShown(eye_layer_1_, false);
             SetShown(eye_layer_2_, false);
-            yanyaoshui_panel_->setVisible(false);
+        },
+        callback);
+}
+
+void GameMenu::SquashPanelAway(engine::Node *board, engine::Node *panel, const std::function<void()> &tidy,
+                               const std::function<void()> &callback) {
+    Actions()->NodeCuteDisAppear(
+        board,
+        [panel, tidy, callback]() {
+            if (tidy) tidy();
+            panel->setVisible(false);
             if (callback) callback();
         },
         0.1f, true, false);
@@ -683,13 +693,7 @@ void GameMenu::ExitXierduoSelect(const std::function<void()> &callback) {
     if (!xierduo_panel_ || !xierduo_panel_->isVisible()) return;
     Actions()->NodeCuteDisAppear(xierduo_close_, nullptr, 0.0f, true, false);
     PlaySound(kAudioClose);
-    Actions()->NodeCuteDisAppear(
-        xierduo_bg_,
-        [this, callback]() {
-            xierduo_panel_->setVisible(false);
-            if (callback) callback();
-        },
-        0.1f, true, false);
+    SquashPanelAway(xierduo_bg_, xierduo_panel_, nullptr, callback);
 }
 
 void GameMenu::eyeMonsterInit() {
@@ -1059,13 +1063,7 @@ void GameMenu::NailCutDone(engine::ui::ImageView *nail) {
 
 void GameMenu::CloseNailView(int view, const std::function<void()> &callback) {
     if (!jianzhijia_panel_ || !jianzhijia_panel_->isVisible()) return;
-    Actions()->NodeCuteDisAppear(
-        nail_views_[view],
-        [this, callback]() {
-            jianzhijia_panel_->setVisible(false);
-            if (callback) callback();
-        },
-        0.1f, true, false);
+    SquashPanelAway(nail_views_[view], jianzhijia_panel_, nullptr, callback);
     PlaySound(kAudioClose);
 }
 
@@ -1136,13 +1134,7 @@ void GameMenu::ExitLaoShu(const std::function<void()> &callback) {
     PlaySound(kAudioClose);
     laoshu_tips_.SetVisible(false);
     Actions()->NodeCuteDisAppear(laoshu_close_.node(), nullptr, 0.0f, true, false);
-    Actions()->NodeCuteDisAppear(
-        laoshu_bg_.node(),
-        [this, callback]() {
-            laoshu_panel_->setVisible(false);
-            if (callback) callback();
-        },
-        0.1f, true, false);
+    SquashPanelAway(laoshu_bg_.node(), laoshu_panel_, nullptr, callback);
 }
 
 void GameMenu::GoLaoShuTips() {
