@@ -90,6 +90,17 @@ int clampInt(int v, int lo, int hi) {
     return v < lo ? lo : (v > hi ? hi : v);
 }
 
+// A pixel coordinate computed in double, within [lo, hi]; not a number gives lo.
+int clampPixel(double v, int lo, int hi) {
+    if (!(v > lo)) return lo;
+    return v < hi ? static_cast<int>(v) : hi;
+}
+
+// The first pixel whose centre is at or past `edge`: left and bottom edges are in, right and top out.
+double firstPixelFrom(double edge) {
+    return std::ceil(edge - 0.5 - kEdgeSlack);
+}
+
 // The texels a quad may read: its rectangle as stored, within the image.
 struct TexelBox {
     int x0, y0, x1, y1;  // inclusive
@@ -169,7 +180,10 @@ Rasterizer::TexturedQuad Rasterizer::TexturedQuad::of(Texture2D *texture, const 
 }
 
 Rasterizer::Rasterizer(unsigned char *pixels, int width, int height)
-    : pixels_(pixels), width_(pixels ? std::max(width, 0) : 0), height_(pixels ? std::max(height, 0) : 0) {}
+    : pixels_(pixels),
+      width_(pixels ? std::max(width, 0) : 0),
+      height_(pixels ? std::max(height, 0) : 0),
+      box_{0, 0, width_, height_} {}
 
 Rasterizer::~Rasterizer() {
     std::vector<Rasterizer *> &stack = targets();
@@ -305,9 +319,9 @@ void Rasterizer::fillSpans(const std::vector<double> &xs, const std::vector<doub
     double min_y = *std::min_element(ys.begin(), ys.end());
     double max_y = *std::max_element(ys.begin(), ys.end());
     if (!std::isfinite(min_y) || !std::isfinite(max_y)) return;
-    int row0 = static_cast<int>(std::max(0.0, std::ceil(min_y - 0.5 - kEdgeSlack)));
-    int row1 = static_cast<int>(std::min(static_cast<double>(height_), std::ceil(max_y - 0.5 - kEdgeSlack)));
-    std::vector<double> crossings;
+    const int row0 = clampPixel(firstPixelFrom(min_y), box_.y0, box_.y1);
+    const int row1 = clampPixel(firstPixelFrom(max_y), row0, box_.y1);
+    std::vector<double> &crossings = crossings_;
     for (int row = row0; row < row1; ++row) {
         const double yc = row + 0.5;
         crossings.clear();
@@ -320,10 +334,8 @@ void Rasterizer::fillSpans(const std::vector<double> &xs, const std::vector<doub
         }
         std::sort(crossings.begin(), crossings.end());
         for (size_t k = 0; k + 1 < crossings.size(); k += 2) {
-            double first = std::ceil(crossings[k] - 0.5 - kEdgeSlack);
-            double last = std::ceil(crossings[k + 1] - 0.5 - kEdgeSlack);
-            int x0 = static_cast<int>(std::max(0.0, first));
-            int x1 = static_cast<int>(std::min(static_cast<double>(width_), last));
+            const int x0 = clampPixel(firstPixelFrom(crossings[k]), box_.x0, box_.x1);
+            const int x1 = clampPixel(firstPixelFrom(crossings[k + 1]), x0, box_.x1);
             for (int x = x0; x < x1; ++x) paint(x, row);
         }
     }
@@ -386,7 +398,9 @@ void Rasterizer::drawTexturedQuad(const TexturedQuad &q) {
     const float mr = premultiplied ? cr * o : cr, mg = premultiplied ? cg * o : cg,
                 mb = premultiplied ? cb * o : cb;
 
-    std::vector<double> xs(4), ys(4);
+    std::vector<double> &xs = xs_, &ys = ys_;
+    xs.resize(4);
+    ys.resize(4);
     const double corners[4][2] = {{qx, qy}, {qx + qw, qy}, {qx + qw, qy + qh}, {qx, qy + qh}};
     for (int i = 0; i < 4; ++i) {
         xs[i] = to_canvas.x(corners[i][0], corners[i][1]);
@@ -425,7 +439,9 @@ void Rasterizer::fillPolygon(const AffineTransform &transform, const Vec2 *point
                              const Color4F &color, const BlendFunc &blend) {
     if (!points || count < 3) return;
     const Affine to_canvas(transform);
-    std::vector<double> xs(count), ys(count);
+    std::vector<double> &xs = xs_, &ys = ys_;
+    xs.resize(count);
+    ys.resize(count);
     for (size_t i = 0; i < count; ++i) {
         xs[i] = to_canvas.x(points[i].x, points[i].y);
         ys[i] = to_canvas.y(points[i].x, points[i].y);
@@ -456,10 +472,10 @@ void Rasterizer::fillShape(const AffineTransform &transform, const Rect &bounds,
     if (to_canvas.determinant() == 0.0) return;
     const Affine to_node = to_canvas.inverse();
     const Rect box = transform.apply(bounds);
-    int x0 = static_cast<int>(std::max(0.0f, std::floor(box.getMinX())));
-    int y0 = static_cast<int>(std::max(0.0f, std::floor(box.getMinY())));
-    int x1 = static_cast<int>(std::min(static_cast<float>(width_), std::ceil(box.getMaxX()) + 1.0f));
-    int y1 = static_cast<int>(std::min(static_cast<float>(height_), std::ceil(box.getMaxY()) + 1.0f));
+    const int x0 = clampPixel(std::floor(box.getMinX()), box_.x0, box_.x1);
+    const int y0 = clampPixel(std::floor(box.getMinY()), box_.y0, box_.y1);
+    const int x1 = clampPixel(std::ceil(box.getMaxX()) + 1.0, x0, box_.x1);
+    const int y1 = clampPixel(std::ceil(box.getMaxY()) + 1.0, y0, box_.y1);
     const double ax = from.x, ay = from.y, bx = to.x - from.x, by = to.y - from.y;
     const double length2 = bx * bx + by * by;
     const double r2 = static_cast<double>(radius) * radius;
@@ -476,12 +492,12 @@ void Rasterizer::fillShape(const AffineTransform &transform, const Rect &bounds,
 
 inline void Rasterizer::write(int x, int y, const Fragment &fragment, const BlendFunc &blend) {
     const size_t index = static_cast<size_t>(y) * width_ + x;
-    if (!stencils_.empty()) {
-        int16_t &mark = stencils_.back()[index];
+    if (stencil_depth_ > 0) {
+        int16_t &mark = stencils_[stencil_depth_ - 1][index];
         mark = std::max<int16_t>(mark, toByte(fragment.a));
         return;
     }
-    if (!masks_.empty() && !masks_.back()[index]) return;
+    if (pixel_masks_ > 0 && !masks_[pixel_masks_ - 1][index]) return;
     unsigned char *p = pixels_ + index * 4;
     const float sa = clamp01(fragment.a);
     const float src[3] = {clamp01(fragment.r), clamp01(fragment.g), clamp01(fragment.b)};
@@ -508,43 +524,62 @@ inline void Rasterizer::write(int x, int y, const Fragment &fragment, const Blen
 }
 
 void Rasterizer::beginStencil() {
-    stencils_.emplace_back(static_cast<size_t>(width_) * height_, static_cast<int16_t>(-1));
+    if (stencil_depth_ == stencils_.size()) stencils_.emplace_back();
+    stencils_[stencil_depth_++].assign(static_cast<size_t>(width_) * height_, static_cast<int16_t>(-1));
 }
 
 void Rasterizer::endStencil(float alpha_threshold, bool inverted) {
-    if (stencils_.empty()) {
+    if (stencil_depth_ == 0) {
         Log::error(kTag, "endStencil without beginStencil");
         return;
     }
-    std::vector<int16_t> marks;
-    marks.swap(stencils_.back());
-    stencils_.pop_back();
+    const std::vector<int16_t> &marks = stencils_[--stencil_depth_];
     const bool every_fragment = alpha_threshold >= 1.0f;
     const float limit = alpha_threshold * 255.0f;
-    std::vector<uint8_t> mask(marks.size());
-    const std::vector<uint8_t> *outer = masks_.empty() ? nullptr : &masks_.back();
+    if (pixel_masks_ == masks_.size()) masks_.emplace_back();
+    std::vector<uint8_t> &mask = masks_[pixel_masks_];
+    mask.resize(marks.size());
+    const uint8_t *outer = pixel_masks_ > 0 ? masks_[pixel_masks_ - 1].data() : nullptr;
     for (size_t i = 0; i < marks.size(); ++i) {
         bool in = every_fragment ? marks[i] >= 0 : marks[i] >= 0 && marks[i] > limit;
         if (inverted) in = !in;
-        mask[i] = (in && (!outer || (*outer)[i])) ? 1 : 0;
+        mask[i] = (in && (!outer || outer[i])) ? 1 : 0;
     }
-    masks_.push_back(std::move(mask));
+    // The box in force stays so: the mask only narrows it.
+    clips_.push_back(Clip{box_, pixel_masks_});
+    ++pixel_masks_;
 }
 
 void Rasterizer::pushClipRect(const AffineTransform &transform, const Rect &rect) {
-    const Vec2 corners[4] = {Vec2(rect.getMinX(), rect.getMinY()), Vec2(rect.getMaxX(), rect.getMinY()),
-                             Vec2(rect.getMaxX(), rect.getMaxY()), Vec2(rect.getMinX(), rect.getMaxY())};
-    beginStencil();
-    fillPolygon(transform, corners, 4, Color4F::WHITE, BlendFunc::DISABLE);
-    endStencil(1.0f, false);
+    if (transform.b != 0.0f || transform.c != 0.0f) {
+        // Turned or skewed: the rectangle is drawn as a stencil.
+        const Vec2 corners[4] = {Vec2(rect.getMinX(), rect.getMinY()), Vec2(rect.getMaxX(), rect.getMinY()),
+                                 Vec2(rect.getMaxX(), rect.getMaxY()), Vec2(rect.getMinX(), rect.getMaxY())};
+        beginStencil();
+        fillPolygon(transform, corners, 4, Color4F::WHITE, BlendFunc::DISABLE);
+        endStencil(1.0f, false);
+        return;
+    }
+    clips_.push_back(Clip{box_, pixel_masks_});
+    // The pixels whose centres are inside, as a filled rectangle covers them.
+    const Affine to_canvas(transform);
+    const double xa = to_canvas.x(rect.getMinX(), 0.0), xb = to_canvas.x(rect.getMaxX(), 0.0);
+    const double ya = to_canvas.y(0.0, rect.getMinY()), yb = to_canvas.y(0.0, rect.getMaxY());
+    const Box outer = box_;
+    box_.x0 = clampPixel(firstPixelFrom(std::min(xa, xb)), outer.x0, outer.x1);
+    box_.x1 = clampPixel(firstPixelFrom(std::max(xa, xb)), box_.x0, outer.x1);
+    box_.y0 = clampPixel(firstPixelFrom(std::min(ya, yb)), outer.y0, outer.y1);
+    box_.y1 = clampPixel(firstPixelFrom(std::max(ya, yb)), box_.y0, outer.y1);
 }
 
 void Rasterizer::popMask() {
-    if (masks_.empty()) {
+    if (clips_.empty()) {
         Log::error(kTag, "popMask without a mask");
         return;
     }
-    masks_.pop_back();
+    box_ = clips_.back().box;
+    pixel_masks_ = clips_.back().pixel_masks;
+    clips_.pop_back();
 }
 
 }  // namespace engine

@@ -117,10 +117,11 @@ public:
     // every fragment, whatever its alpha); inverted, the mask is everything else.
     void beginStencil();
     void endStencil(float alpha_threshold, bool inverted);
-    // The rectangle (of node space) as a mask, for panels that clip their children.
+    // The rectangle (of node space) as a mask, for panels that clip their children. Under a transform
+    // that keeps it upright it is kept as a pixel box, which costs nothing per pixel.
     void pushClipRect(const AffineTransform &transform, const Rect &rect);
     void popMask();
-    size_t getMaskDepth() const { return masks_.size(); }
+    size_t getMaskDepth() const { return clips_.size(); }
 
 private:
     struct Fragment {
@@ -132,13 +133,32 @@ private:
                    const BlendFunc &blend, float radius, const Vec2 &from, const Vec2 &to);
     void write(int x, int y, const Fragment &fragment, const BlendFunc &blend);
 
+    // Pixels [x0, x1) x [y0, y1) of the canvas.
+    struct Box {
+        int x0, y0, x1, y1;
+    };
+    // What a pushed mask replaced, for popMask to put back.
+    struct Clip {
+        Box box;
+        size_t pixel_masks;
+    };
+
     unsigned char *pixels_;
     int width_;
     int height_;
-    // 1 where drawing may land; the top one is in force.
+    // Drawing lands only inside the box and, while pixel masks are in force, where the top one is 1.
+    Box box_;
+    std::vector<Clip> clips_;
+    // The first pixel_masks_ are in use; the rest keep their storage for the next push, so masks pushed
+    // every frame allocate nothing once the stack has been as deep.
     std::vector<std::vector<uint8_t>> masks_;
-    // Per pixel the highest alpha drawn there while a stencil is being made, -1 where nothing was.
+    size_t pixel_masks_ = 0;
+    // Per pixel the highest alpha drawn there while a stencil is being made, -1 where nothing was; the
+    // first stencil_depth_ are being made, the rest are kept storage as for the masks.
     std::vector<std::vector<int16_t>> stencils_;
+    size_t stencil_depth_ = 0;
+    // Scratch for the shape being filled, kept so that drawing allocates nothing once warm.
+    std::vector<double> xs_, ys_, crossings_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/ui/Layout.h"
 
+#include "engine/render/Rasterizer.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scale9Sprite.h"
 
@@ -20,6 +21,17 @@ bool Layout::init() {
     if (!Widget::init()) return false;
     setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
     return true;
+}
+
+void Layout::visit(Renderer *renderer, const AffineTransform &parent_transform, uint8_t parent_opacity) {
+    Rasterizer *target = clipping_ && visible_ ? Rasterizer::current() : nullptr;
+    if (!target) {
+        Widget::visit(renderer, parent_transform, parent_opacity);
+        return;
+    }
+    target->pushClipRect(parent_transform.concat(getNodeToParentTransform()), Rect(Vec2::ZERO, content_size_));
+    Widget::visit(renderer, parent_transform, parent_opacity);
+    target->popMask();
 }
 
 void Layout::setBackGroundImage(const std::string &file, TextureResType type) {

@@ -44,6 +44,10 @@ public:
 
     std::string getDescription() const override { return "Layout"; }
 
+    // A clipping panel draws itself and its children only inside its content rectangle.
+    using Widget::visit;
+    void visit(Renderer *renderer, const AffineTransform &parent_transform, uint8_t parent_opacity) override;
+
 protected:
     Layout() = default;
     Widget *makeEmptyCopy() override;
