@@ -13,7 +13,9 @@ struct ActionManager::Entry {
     // During a pass removed slots turn null and are compacted afterwards, so indices stay valid.
     std::vector<Action *> actions;
     size_t live = 0;
-    // The action count when the pass order was built.
+    // The action count when the pass order was built, which is the count when the pass began: any
+    // change builds it again before the next pass. A pass steps no further, so an action run during
+    // it waits for the next one wherever its target is. Zero for an entry added during the pass.
     size_t counted = 0;
     bool paused = false;
     bool dead = false;
@@ -222,7 +224,8 @@ void ActionManager::update(float dt) {
     // alive without a hold.
     const bool outer_pass = in_pass_;
     in_pass_ = true;
-    // Targets and actions added during the pass are appended, beyond the counts taken here.
+    // Targets and actions added during the pass are appended, beyond the counts the outer pass
+    // took; a pass run from inside a step keeps to them too, being part of the same frame.
     const size_t target_count = entries_.size();
     if (outer_pass) {
         walk(dt, 0, target_count);
@@ -240,8 +243,9 @@ void ActionManager::stepInOrder(float dt, size_t target_count) {
         order_.clear();
         for (size_t i = 0; i < target_count; ++i) {
             Entry *entry = entries_[i];
-            if (entry->idle()) continue;
+            // Also for the paused: one resumed during the pass steps what it had.
             entry->counted = entry->actions.size();
+            if (entry->idle()) continue;
             for (size_t j = 0; j < entry->counted; ++j) {
                 Action *action = entry->actions[j];
                 if (action) order_.push_back({action, static_cast<uint32_t>(i), static_cast<uint32_t>(j)});
@@ -263,8 +267,6 @@ void ActionManager::stepInOrder(float dt, size_t target_count) {
 void ActionManager::goOnWalking(float dt, Turn turn, bool done, size_t target_count) {
     Entry *entry = entries_[turn.entry];
     if (done && !entry->dead && entry->actions[turn.index] == turn.action) finish(entry, turn.index);
-    // With the counts the walk would have taken: this entry's from when it was reached, which was
-    // before anything changed.
     stepEntry(dt, entry, turn.index + 1, entry->counted);
     walk(dt, turn.entry + 1, target_count);
 }
@@ -272,7 +274,7 @@ void ActionManager::goOnWalking(float dt, Turn turn, bool done, size_t target_co
 void ActionManager::walk(float dt, size_t first, size_t target_count) {
     for (size_t i = first; i < target_count; ++i) {
         Entry *entry = entries_[i];
-        stepEntry(dt, entry, 0, entry->actions.size());
+        stepEntry(dt, entry, 0, entry->counted);
     }
 }
 

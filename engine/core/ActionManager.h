@@ -59,7 +59,7 @@ private:
     void stepInOrder(float dt, size_t target_count);
     // After a turn that finished its action or changed the lists: the rest of the pass walks them.
     void goOnWalking(float dt, Turn turn, bool done, size_t target_count);
-    // Steps the entries from `first` on, each with the action count it has when reached.
+    // Steps the entries from `first` on, each up to the action count it had when the pass began.
     void walk(float dt, size_t first, size_t target_count);
     // Steps the entry's actions from `first` to `count` while it is neither paused nor dead.
     void stepEntry(float dt, Entry *entry, size_t first, size_t count);

@@ -1,5 +1,6 @@
 // The action manager: stepping order, timing, finishing, tags, pausing and re-entrant callbacks.
 #include <iterator>
+#include <sstream>
 
 #include "CoreTestSupport.h"
 #include "engine/actions/ActionInstant.h"
@@ -177,7 +178,7 @@ TEST_F(ActionManagerTest, PausedTargetDoesNotStep) {
 TEST_F(ActionManagerTest, AChangeDuringAPassLeavesTheRestOfItsOrder) {
     struct Case {
         const char *name;
-        const char *changer;  // the action that changes something in frame 1
+        const char *changer;  // "<action> [<verb> <what>]...": what it does in frame 1
         std::vector<std::string> frame1;
         std::vector<std::string> frame2;
     };
@@ -190,6 +191,15 @@ TEST_F(ActionManagerTest, AChangeDuringAPassLeavesTheRestOfItsOrder) {
         {"a later action stopped", "a2 stops b1", {"a1", "a2", "b2", "c1"}, {"a1", "a2", "b2", "c1"}},
         {"a later target paused", "a1 pauses c", {"a1", "a2", "b1", "b2"}, {"a1", "a2", "b1", "b2"}},
         {"its own target paused", "b1 pauses b", {"a1", "a2", "b1", "c1"}, {"a1", "a2", "c1"}},
+        // An action run during the pass waits for the next one wherever its target stands in the
+        // pass, also once an earlier change has the rest of the pass walk the lists.
+        {"a later target runs one", "a1 runs c2", all, {"a1", "a2", "b1", "b2", "c1", "c2"}},
+        {"a later target runs one after a change",
+         "a2 stops b1 runs c2",
+         {"a1", "a2", "b2", "c1"},
+         {"a1", "a2", "b2", "c1", "c2"}},
+        {"its own target runs one", "c1 runs c2", all, {"a1", "a2", "b1", "b2", "c1", "c2"}},
+        {"an earlier target runs one", "b2 runs a3", all, {"a1", "a2", "a3", "b1", "b2", "c1"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -205,9 +215,17 @@ TEST_F(ActionManagerTest, AChangeDuringAPassLeavesTheRestOfItsOrder) {
                 [&, name] {
                     order.push_back(name);
                     if (frame() != 1) return;
-                    if (changer == name + " stops b1") b->stopAction(b1);
-                    if (changer == name + " pauses c") director()->getActionManager()->pauseTarget(c_node);
-                    if (changer == name + " pauses b") director()->getActionManager()->pauseTarget(b);
+                    std::istringstream words(changer);
+                    std::string who, verb, what;
+                    if (!(words >> who) || who != name) return;
+                    while (words >> verb >> what) {
+                        Node *subject = what[0] == 'a' ? a : what[0] == 'b' ? b : c_node;
+                        if (verb == "stops") subject->stopAction(b1);
+                        if (verb == "pauses") director()->getActionManager()->pauseTarget(subject);
+                        if (verb == "runs") {
+                            subject->runAction(TickAction::create([&order, what] { order.push_back(what); }));
+                        }
+                    }
                 },
                 finishes ? 1 : -1);
             node->runAction(action);
@@ -288,6 +306,26 @@ TEST_F(ActionManagerTest, PassRunFromAStepMayReleaseWhatTheOuterPassIsStepping) 
     EXPECT_EQ(scene_->getChildrenCount(), 1u);
     // Once in the inner pass, twice in the outer ones.
     EXPECT_EQ(other_steps, 3);
+}
+
+// A pass run from a step is part of the same frame: an action run earlier in the frame, on a target
+// later in the order, waits for the next frame there too.
+TEST_F(ActionManagerTest, PassRunFromAStepLeavesActionsRunDuringTheFrameForTheNext) {
+    Node *first = addNode();
+    Node *later = addNode();
+    TickAction *added = TickAction::create(nullptr);
+    bool ran = false;
+    first->runAction(TickAction::create([&] {
+        if (frame() != 1 || ran) return;
+        ran = true;
+        later->runAction(added);
+        director()->getActionManager()->update(0.0f);
+    }));
+    later->runAction(TickAction::create(nullptr));
+    step();
+    EXPECT_EQ(added->steps(), 0);
+    step();
+    EXPECT_EQ(added->steps(), 1);
 }
 
 }  // namespace
