@@ -5,10 +5,11 @@
 //   make-placeholders LIST OUTPUT_DIR
 //
 // Each line of LIST: PATH WIDTH HEIGHT KIND LABEL... ('#' starts a comment). PATH is relative to
-// OUTPUT_DIR; KIND is one of pet, tool, dirt, good, button, panel, background, and KIND/RRGGBB draws
-// that kind's shape in another fill. A PATH of the form SHEET.plist:FRAME.png makes the image a frame
-// of that sprite sheet: the sheet's frames are packed in rows into SHEET.png beside it, and
-// SHEET.plist lists them.
+// OUTPUT_DIR; KIND is one of pet, tool, dirt, good, button, panel, background, KIND/RRGGBB draws
+// that kind's shape in another fill, and a trailing +N (KIND+N, KIND/RRGGBB+N) draws the shape and
+// label N pixels in from every edge, leaving a transparent border. A PATH of the form
+// SHEET.plist:FRAME.png makes the image a frame of that sprite sheet: the sheet's frames are packed
+// in rows into SHEET.png beside it, and SHEET.plist lists them.
 #include <png.h>
 
 #include <cctype>
@@ -198,8 +199,19 @@ const Kind *kindNamed(const std::string &name) {
     return nullptr;
 }
 
-// KIND, or KIND/RRGGBB for the kind's shape in another fill, where pictures of one kind must look apart.
-bool readKind(const std::string &text, Kind *out) {
+// KIND, or KIND/RRGGBB for the kind's shape in another fill, where pictures of one kind must look apart;
+// either may end in +N for a transparent border N pixels wide (cells that overlap in a list).
+bool readKind(std::string text, Kind *out, int *border) {
+    *border = 0;
+    const size_t plus = text.find('+');
+    if (plus != std::string::npos) {
+        const std::string digits = text.substr(plus + 1);
+        if (digits.empty() || digits.size() > 4 ||
+            digits.find_first_not_of("0123456789") != std::string::npos)
+            return false;
+        *border = std::stoi(digits);
+        text.resize(plus);
+    }
     const size_t slash = text.find('/');
     const Kind *kind = kindNamed(text.substr(0, slash));
     if (!kind) return false;
@@ -301,7 +313,8 @@ int main(int argc, char **argv) {
         label.erase(0, label.find_first_not_of(" \t"));
         label.erase(label.find_last_not_of(" \t\r") + 1);
         Kind kind{};
-        const bool kind_ok = readKind(kind_name, &kind);
+        int border = 0;
+        const bool kind_ok = readKind(kind_name, &kind, &border);
         const size_t colon = path.find(':');
         const std::string sheet = colon == std::string::npos ? "" : path.substr(0, colon);
         const std::string frame = colon == std::string::npos ? "" : path.substr(colon + 1);
@@ -310,16 +323,20 @@ int main(int argc, char **argv) {
                                  : isSafePath(sheet) && endsWith(sheet, ".plist") &&
                                        endsWith(frame, ".png") &&
                                        frame.find_first_of("\"\\/") == std::string::npos;
-        if (!path_ok || width <= 0 || height <= 0 || width > 4096 || height > 4096 || !kind_ok) {
+        if (!path_ok || width <= 0 || height <= 0 || width > 4096 || height > 4096 || !kind_ok ||
+            2 * border >= std::min(width, height)) {
             std::fprintf(stderr,
                          "%s:%d: expected PATH.png WIDTH HEIGHT KIND LABEL (kinds: pet, tool, dirt, good, "
-                         "button, panel, background; KIND/RRGGBB for another fill)\n",
+                         "button, panel, background; KIND/RRGGBB for another fill; +N for a transparent "
+                         "border narrower than half the picture)\n",
                          argv[1], line_number);
             return 1;
         }
+        Picture inner(width - 2 * border, height - 2 * border);
+        inner.drawShape(kind);
+        inner.drawLabel(label);
         Picture picture(width, height);
-        picture.drawShape(kind);
-        picture.drawLabel(label);
+        picture.blit(inner, border, border);
         if (!sheet.empty()) {
             sheets[sheet].push_back(Frame{frame, picture});
             continue;

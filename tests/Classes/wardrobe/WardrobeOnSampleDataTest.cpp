@@ -82,12 +82,12 @@ protected:
 };
 
 // A list short enough not to scroll holds its cells whole, so a tap at the last cell's centre reaches
-// it; every cell is as narrow as the list.
+// it; every cell is as narrow as the list and holds its lock badge.
 TEST_F(WardrobeOnSampleDataTest, ShortListsHoldTheirCellsWhole) {
     BuildRoom();
     engine::ui::ListView *list = menu_->sub_menu_list();
     ASSERT_NE(list, nullptr);
-    int short_lists = 0;
+    int short_lists = 0, badges = 0;
     for (int c = 0; c < 6; ++c) {
         SCOPED_TRACE(c);
         GameCellsProp *category = Category(c);
@@ -101,8 +101,20 @@ TEST_F(WardrobeOnSampleDataTest, ShortListsHoldTheirCellsWhole) {
         list->setVisible(true);
         const std::vector<engine::ui::Widget *> &cells = list->getItems();
         ASSERT_FALSE(cells.empty());
-        for (engine::ui::Widget *cell : cells)
+        for (engine::ui::Widget *cell : cells) {
             EXPECT_LE(cell->getContentSize().width, GameCellsProp::kListWidth) << cell->getTag();
+            // A shown lock badge has a box of its own inside its cell, so the list's clip never cuts it.
+            engine::Node *badge = cell->getChildByName("Image_lock");
+            ASSERT_NE(badge, nullptr);
+            if (!badge->isVisible()) continue;
+            const engine::Rect box = badge->getBoundingBox();
+            ++badges;
+            EXPECT_GT(box.size.width, 0.0f) << cell->getTag();
+            EXPECT_GE(box.getMinX(), 0.0f) << cell->getTag();
+            EXPECT_GE(box.getMinY(), 0.0f) << cell->getTag();
+            EXPECT_LE(box.getMaxX(), cell->getContentSize().width) << cell->getTag();
+            EXPECT_LE(box.getMaxY(), cell->getContentSize().height) << cell->getTag();
+        }
         if (static_cast<int>(cells.size()) > GameCellsProp::kCellsWithoutScroll) continue;
         ++short_lists;
         const engine::Vec2 list_low = list->convertToWorldSpace(engine::Vec2::ZERO);
@@ -128,6 +140,7 @@ TEST_F(WardrobeOnSampleDataTest, ShortListsHoldTheirCellsWhole) {
         }
     }
     EXPECT_GT(short_lists, 0) << "the suits fit without scrolling";
+    EXPECT_GT(badges, 0) << "locked skins show their badge";
     EXPECT_EQ(GameLines("GameObject/").size(), 0u);
 }
 
