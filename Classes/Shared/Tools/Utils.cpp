@@ -89,13 +89,20 @@ size_t PieceCount(std::string_view part, char separator) {
     return static_cast<size_t>(std::count(part.begin(), part.end(), separator)) + 1;
 }
 
+// Room in the list for the pieces CutAtSeparator will hand out, where that is one count.
+template <typename List>
+void ReservePieces(List &list, std::string_view part, std::string_view separator) {
+    if (separator.size() == 1) list.reserve(list.size() + PieceCount(part, separator[0]));
+}
+
 // The integers of a brace list, appended to values.
-void AppendBraceInts(std::string_view text, std::vector<int> &values) {
+void AppendBraceInts(std::string_view text, std::string_view separator, std::vector<int> &values) {
     if (text.empty() || text == "{}") return;
     std::string_view part = TakeEnclosed(text, '{', '}');
     if (part.empty()) return;
-    values.reserve(values.size() + PieceCount(part, ','));
-    CutAtSeparator(part, ",", [&values](std::string_view element) { values.push_back(PieceToInt(element)); });
+    ReservePieces(values, part, separator);
+    CutAtSeparator(part, separator,
+                   [&values](std::string_view element) { values.push_back(PieceToInt(element)); });
 }
 
 // The elements of a brace list, read from the text where it lies.
@@ -104,7 +111,7 @@ std::vector<std::string> BraceStrings(std::string_view text, std::string_view se
     if (text.empty() || text == "{}") return elements;
     std::string_view part = TakeEnclosed(text, '{', '}');
     if (part.empty()) return elements;
-    if (separator.size() == 1) elements.reserve(PieceCount(part, separator[0]));
+    ReservePieces(elements, part, separator);
     CutAtSeparator(part, separator,
                    [&elements](std::string_view element) { elements.emplace_back(element); });
     return elements;
@@ -156,16 +163,7 @@ std::vector<std::string> Utils::SplitString(const std::string &text, const std::
 
 std::vector<int> Utils::SplitStringToInt(std::string_view text, std::string_view separator) {
     std::vector<int> values;
-    if (separator == ",") {
-        AppendBraceInts(text, values);
-        return values;
-    }
-    if (text.empty() || text == "{}") return values;
-    std::string_view part = TakeEnclosed(text, '{', '}');
-    if (part.empty()) return values;
-    if (separator.size() == 1) values.reserve(PieceCount(part, separator[0]));
-    CutAtSeparator(part, separator,
-                   [&values](std::string_view element) { values.push_back(PieceToInt(element)); });
+    AppendBraceInts(text, separator, values);
     return values;
 }
 
@@ -175,7 +173,7 @@ std::vector<std::vector<std::string>> Utils::SplitString2d(const std::string &te
     std::string_view part = TakeEnclosed(text, '[', ']');
     if (part.empty()) return {};
     std::vector<std::vector<std::string>> lists;
-    if (separator.size() == 1) lists.reserve(PieceCount(part, separator[0]));
+    ReservePieces(lists, part, separator);
     CutAtSeparator(part, separator,
                    [&lists](std::string_view piece) { lists.push_back(BraceStrings(piece, ",")); });
     return lists;
@@ -186,10 +184,10 @@ std::vector<std::vector<int>> Utils::SplitString2dToInt(std::string_view text, s
     if (text.empty() || text == "[]") return lists;
     std::string_view part = TakeEnclosed(text, '[', ']');
     if (part.empty()) return lists;
-    if (separator.size() == 1) lists.reserve(PieceCount(part, separator[0]));
+    ReservePieces(lists, part, separator);
     CutAtSeparator(part, separator, [&lists](std::string_view piece) {
         lists.emplace_back();
-        AppendBraceInts(piece, lists.back());
+        AppendBraceInts(piece, ",", lists.back());
     });
     return lists;
 }

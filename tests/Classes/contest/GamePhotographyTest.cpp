@@ -50,6 +50,17 @@ protected:
         auto *badge = dynamic_cast<engine::ui::ImageView *>(PickerNode(Lock(backdrop, "Image_lock")));
         return badge ? badge->getRenderFile().file : "?";
     }
+    static std::string Background() {
+        return ViewManager::SharedLayoutManager()->logic_cast<BackgroundView>(kViewBackground)->bg_path();
+    }
+    // The picker opened and a locked backdrop tapped: its offer is up.
+    void OpenOffer(int backdrop) {
+        picker()->EnterPhotography();
+        harness().advance(1.0);
+        Tap(PickerNode("Image_screen" + std::to_string(backdrop + 1) + "_lock"));
+        harness().advance(0.55);
+        ASSERT_TRUE(MsgBoxShown());
+    }
     std::string Cost(int backdrop) const {
         auto *cost =
             dynamic_cast<engine::ui::TextBMFont *>(PickerNode(Lock(backdrop, "BitmapFontLabel_cost")));
@@ -117,34 +128,23 @@ TEST_F(GamePhotographyTest, AnUnlockedBackdropSwapsBackgroundAndMusicThenCloses)
 }
 
 TEST_F(GamePhotographyTest, ALockedBackdropWhoseOfferIsCancelledStaysLocked) {
-    picker()->EnterPhotography();
-    harness().advance(1.0);
-    const std::string before =
-        ViewManager::SharedLayoutManager()->logic_cast<BackgroundView>(kViewBackground)->bg_path();
-    Tap(PickerNode("Image_screen1_lock"));
-    harness().advance(0.55);
-    ASSERT_TRUE(MsgBoxShown()) << "the coin offer";
+    const std::string before = Background();
+    ASSERT_NO_FATAL_FAILURE(OpenOffer(0)) << "the coin offer";
     ASSERT_TRUE(PressMsgBoxButton(harness(), "Image_close"));
     harness().advance(1.0);
     EXPECT_TRUE(Shown("Panel_bg")) << "the picker stays open";
     EXPECT_TRUE(Shown("Image_screen1_lock"));
     EXPECT_FALSE(Shown("Image_screen1_unlock"));
     EXPECT_FALSE(Entry(0)->unlocked());
-    EXPECT_EQ(ViewManager::SharedLayoutManager()->logic_cast<BackgroundView>(kViewBackground)->bg_path(),
-              before);
+    EXPECT_EQ(Background(), before);
     EXPECT_EQ(FailedChecks(), 0u);
 }
 
 TEST_F(GamePhotographyTest, AVideoWatchedAfterThePickerIsGoneChangesNothing) {
     harness().host().setAnswer("canPlayVideo", "()Z", engine::HostValue::ofBool(true));
     PlatformInterface::SharedPlatformInterface()->CanPlayVideo();
-    picker()->EnterPhotography();
-    harness().advance(1.0);
-    const std::string before =
-        ViewManager::SharedLayoutManager()->logic_cast<BackgroundView>(kViewBackground)->bg_path();
-    Tap(PickerNode("Image_screen3_lock"));
-    harness().advance(0.55);
-    ASSERT_TRUE(MsgBoxShown()) << "the video offer";
+    const std::string before = Background();
+    ASSERT_NO_FATAL_FAILURE(OpenOffer(2)) << "the video offer";
     ASSERT_TRUE(PressMsgBoxButton(harness(), "Image_unlock_video"));
     ASSERT_EQ(harness().host().countCalls("playVideoAD"), 1u);
     // The room is left while the video plays: the picker is let go before the host answers.
@@ -152,8 +152,7 @@ TEST_F(GamePhotographyTest, AVideoWatchedAfterThePickerIsGoneChangesNothing) {
     harness().step();
     ASSERT_TRUE(engine::HostBridge::getInstance()->callNativeMethod("watchVideoComplete"));
     harness().advance(2.0);
-    EXPECT_EQ(ViewManager::SharedLayoutManager()->logic_cast<BackgroundView>(kViewBackground)->bg_path(),
-              before);
+    EXPECT_EQ(Background(), before);
     EXPECT_EQ(Sounds("bgm_107"), 0u);
 }
 
